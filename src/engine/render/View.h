@@ -22,6 +22,7 @@ class View {
   View(const Vec3& eye, const Quat& rotation, const Lens& lens, Vec2 screenSize);
 
   const Vec3& Eye() const { return eye_; }
+  Quat Rotation() const { return glm::quat_cast(axes_); }
   Vec3 Right() const { return axes_[0]; }
   Vec3 Up() const { return axes_[1]; }
   Vec3 Forward() const { return axes_[2]; }
