@@ -14,7 +14,8 @@ Sprite Portrait(std::string name, Template model, const PortraitSettings& settin
 View FramePortrait(const std::vector<Vec3>& points, const PortraitSettings& settings) {
   const Quat rotation = LookRotation(-settings.towardsEye, settings.lighting.up);
   const Vec2 size = settings.size;
-  const Vec2 slope = size / size.y * std::tan(settings.fieldOfView / 2 * kDegToRad) * (1 - 2 * settings.margin);
+  const Vec2 slope =
+      size / size.y * std::tan(settings.fieldOfView / 2 * kDegToRad) * (1 - 2 * settings.margin);
 
   // Slides each of the four sides of the view inwards until it touches a point.
   Vec2 low(INFINITY), high(-INFINITY);

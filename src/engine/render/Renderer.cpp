@@ -68,7 +68,9 @@ struct Renderer::Tools {
 };
 
 Renderer::Renderer()
-    : ownContext_(std::make_unique<gl::Context>()), context_(*ownContext_), tools_(std::make_unique<Tools>()) {}
+    : ownContext_(std::make_unique<gl::Context>()),
+      context_(*ownContext_),
+      tools_(std::make_unique<Tools>()) {}
 
 Renderer::Renderer(const gl::Context& context) : context_(context) {
   context_.MakeCurrent();
