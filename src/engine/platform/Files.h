@@ -1,0 +1,57 @@
+// The files of the game's data folder, by plain name. Every operation that changes something is on
+// the disk when it returns, and every failure throws FileError.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+ public:
+  // No file of ours comes near it, so a larger one is damaged and is not read.
+  static constexpr std::size_t kLargestFile = 16 << 20;
+
+  virtual ~Files() = default;
+
+  virtual bool Exists(const std::string& name) = 0;
+  virtual std::string Read(const std::string& name) = 0;
+  // Creates or overwrites in place: a failure can leave any part of the bytes behind.
+  virtual void Write(const std::string& name, std::string_view bytes) = 0;
+  // Replaces `to` in one step.
+  virtual void Move(const std::string& from, const std::string& to) = 0;
+  // A missing file is no failure.
+  virtual void Delete(const std::string& name) = 0;
+};
+
+class DiskFiles final : public Files {
+ public:
+  // Makes the folder if needed, and throws unless it can be written to.
+  explicit DiskFiles(std::filesystem::path folder);
+
+  bool Exists(const std::string& name) override;
+  std::string Read(const std::string& name) override;
+  void Write(const std::string& name, std::string_view bytes) override;
+  void Move(const std::string& from, const std::string& to) override;
+  void Delete(const std::string& name) override;
+
+ private:
+  void SyncFolder() const;
+
+  std::filesystem::path folder_;
+};
+
+class MemoryFiles : public Files {
+ public:
+  std::map<std::string, std::string> contents;
+
+  bool Exists(const std::string& name) override { return contents.contains(name); }
+  std::string Read(const std::string& name) override;
+  void Write(const std::string& name, std::string_view bytes) override { contents[name] = bytes; }
+  void Move(const std::string& from, const std::string& to) override;
+  void Delete(const std::string& name) override { contents.erase(name); }
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Small values by name, kept across runs; the runtime owns the store. Every change is on the disk when
+// the call returns, in two checked copies, so the damage of one file loses nothing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value>;
+
+  explicit Preferences(Files& files);
+
+  bool Has(const std::string& key) const { return values_.contains(key); }
+
+  // The fallback also stands in for a value of another type.
+  template <class T>
+  T Get(const std::string& key, T fallback) const {
+    const auto found = values_.find(key);
+    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+  }
+
+  // Throws FileError when it cannot be written; the value then holds for this run only.
+  void Set(const std::string& key, Value value);
+
+ private:
+  Files& files_;
+  Values values_;
+};
+
+}  // namespace engine
