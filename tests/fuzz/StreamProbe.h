@@ -46,7 +46,8 @@ inline bool SurvivesRewriting(std::string_view bytes, auto read, auto write) {
   } catch (const engine::StreamError&) {
     return false;
   }
-  if (write(read(written)) != written) throw std::logic_error("the content changed on its way through a file");
+  if (write(read(written)) != written)
+    throw std::logic_error("the content changed on its way through a file");
   return true;
 }
 

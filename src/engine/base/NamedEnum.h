@@ -15,8 +15,8 @@
 #include <string_view>
 
 // A value is a plain decimal number, or left out to count on from the one before.
-#define NAMED_ENUM(Name, ...)                                                              \
-  enum class Name : std::int32_t { __VA_ARGS__ };                                          \
+#define NAMED_ENUM(Name, ...)                                                               \
+  enum class Name : std::int32_t { __VA_ARGS__ };                                           \
   [[maybe_unused]] constexpr std::string_view EnumeratorText(Name) { return #__VA_ARGS__; } \
   static_assert(true)
 

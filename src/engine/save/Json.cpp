@@ -1,10 +1,10 @@
 #include "engine/save/Json.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -45,13 +45,15 @@ std::string Json::Text() const { return Expect(value_, &Parsed::is_string, "a te
 
 std::vector<Json> Json::Items() const {
   std::vector<Json> items;
-  for (const Parsed& item : Expect(value_, &Parsed::is_array, "a list")) items.push_back(Json({value_, &item}));
+  for (const Parsed& item : Expect(value_, &Parsed::is_array, "a list"))
+    items.push_back(Json({value_, &item}));
   return items;
 }
 
 std::vector<std::string> Json::Keys() const {
   std::vector<std::string> keys;
-  for (const auto& entry : Expect(value_, &Parsed::is_object, "an object").items()) keys.push_back(entry.key());
+  for (const auto& entry : Expect(value_, &Parsed::is_object, "an object").items())
+    keys.push_back(entry.key());
   return keys;
 }
 

@@ -35,11 +35,14 @@ class StreamWriter {
  private:
   static std::int32_t IdOf(std::size_t position) { return static_cast<std::int32_t>(position + 1); }
 
-  void Put(const auto&... plain) { (bytes_.append(reinterpret_cast<const char*>(&plain), sizeof plain), ...); }
+  void Put(const auto&... plain) {
+    (bytes_.append(reinterpret_cast<const char*>(&plain), sizeof plain), ...);
+  }
 
   void PutText(std::string_view text) {
     std::size_t length = text.size();
-    for (; length >= kMoreLength; length >>= kLengthBits) Put(static_cast<std::uint8_t>(length | kMoreLength));
+    for (; length >= kMoreLength; length >>= kLengthBits)
+      Put(static_cast<std::uint8_t>(length | kMoreLength));
     Put(static_cast<std::uint8_t>(length));
     bytes_ += text;
   }
