@@ -9,7 +9,10 @@ namespace game {
 inline TableSources StandInSources() {
   return {
       .findTemplate = [](std::string_view name) { return Template(std::string(name), [](Node&) {}); },
-      .findSprite = [](std::string_view name) { return Sprite::Load(name.starts_with("portraits/") ? "cards/not" : name); },
+      .findSprite =
+          [](std::string_view name) {
+            return Sprite::Load(name.starts_with("portraits/") ? "cards/not" : name);
+          },
   };
 }
 

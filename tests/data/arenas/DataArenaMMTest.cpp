@@ -10,7 +10,8 @@ TEST_F(ArenasTest, TheFirstUnfinishedArenaAndTheFinishedOnesAreFree) {
   Reinstall();
   DataArenaMM& arenas = The<DataArenaMM>();
   const auto fees = [&] {
-    return std::array{arenas.Get_Enter_Gem(1), arenas.Get_Enter_Gem(2), arenas.Get_Enter_Gem(3), arenas.Get_Enter_Gem(4)};
+    return std::array{arenas.Get_Enter_Gem(1), arenas.Get_Enter_Gem(2), arenas.Get_Enter_Gem(3),
+                      arenas.Get_Enter_Gem(4)};
   };
   EXPECT_EQ(fees(), (std::array{0, 20, 30, 40}));
 

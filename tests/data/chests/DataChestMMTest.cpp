@@ -9,9 +9,12 @@ using testing::FieldsAre;
 
 TEST_F(ChestsTest, APlaceTakesOnlyItsNextStepAndCanAlwaysBeEmptied) {
   const std::function<void(ChestPlaceSave&)> steps[] = {[](auto& place) { place.AddChest(2); },
-                                                        &ChestPlaceSave::StartProcessOpen, &ChestPlaceSave::Set_needOpen};
-  const ChestPlaceSave states[] = {
-      {3, false, -1, not_, 0}, {3, true, 2, closed, 0}, {3, true, 2, processOpen, platform.utcTicks}, {3, true, 2, needOpen, 0}};
+                                                        &ChestPlaceSave::StartProcessOpen,
+                                                        &ChestPlaceSave::Set_needOpen};
+  const ChestPlaceSave states[] = {{3, false, -1, not_, 0},
+                                   {3, true, 2, closed, 0},
+                                   {3, true, 2, processOpen, platform.utcTicks},
+                                   {3, true, 2, needOpen, 0}};
   const auto is = [](const ChestPlaceSave& p) {
     return FieldsAre(p.indexPlace, p.isHaveChest, p.have_lvlChest, p.have_statusChest, p.have_timeStartOpen);
   };

@@ -37,8 +37,8 @@ class SaveFilesTest : public StoresTest {
 };
 
 TEST_F(SaveFilesTest, AFirstRunWritesEveryStoreOnceAndThenTheVersion) {
-  for (const std::string name : {"DataMain", "CardSave", "UnitSave", "BuildSave", "BetterSave", "FractionSave",
-                                 "LawSave", "ArenaSave", "ChestPlaceSave", "LiderSave"}) {
+  for (const std::string name : {"DataMain", "CardSave", "UnitSave", "BuildSave", "BetterSave",
+                                 "FractionSave", "LawSave", "ArenaSave", "ChestPlaceSave", "LiderSave"}) {
     EXPECT_TRUE(files().Exists(name + ".bin")) << name;
     EXPECT_FALSE(files().Exists(name + "_new.bin") || files().Exists(name + "_old.bin")) << name;
   }
@@ -52,7 +52,11 @@ TEST_F(SaveFilesTest, AFirstRunWritesEveryStoreOnceAndThenTheVersion) {
 TEST_F(SaveFilesTest, AMissingOrOtherVersionStartsEveryStoreFresh) {
   const std::function<void()> spoilers[] = {
       [&] { runtime->preferences().Set("VERSION_DATA_MAIN", 66); },
-      [&] { std::erase_if(files().contents, [](auto& file) { return !file.first.starts_with("DataMain") && file.first.find("Save") == std::string::npos; }); },
+      [&] {
+        std::erase_if(files().contents, [](auto& file) {
+          return !file.first.starts_with("DataMain") && file.first.find("Save") == std::string::npos;
+        });
+      },
   };
   for (const auto& spoilVersion : spoilers) {
     const std::string earlier = FileWith(40);
@@ -92,8 +96,12 @@ TEST_F(SaveFilesTest, AReadTakesTheFirstUsableCopyAndWritesNothing) {
   const std::string a = FileWith(10), b = FileWith(20), c = FileWith(30);
   const std::string foreign = files().contents.at("LiderSave.bin");
   const std::pair<Copies, int> cases[] = {
-      {{a, b, c}, 10},        {{"", b, c}, 20},        {{foreign, b, ""}, 20},
-      {{"junk", "", c}, 30}, {{"", "junk", c}, 30}, {{"junk", foreign, "junk"}, kFreshGems},
+      {{a, b, c}, 10},
+      {{"", b, c}, 20},
+      {{foreign, b, ""}, 20},
+      {{"junk", "", c}, 30},
+      {{"", "junk", c}, 30},
+      {{"junk", foreign, "junk"}, kFreshGems},
       {{"", "", ""}, kFreshGems},
   };
   for (const auto& [copies, gems] : cases) {
@@ -116,14 +124,15 @@ TEST_F(SaveFilesTest, EveryTruncationIsPassedOver) {
 TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent) {
   const std::string stale = FileWith(1), good = FileWith(10);
   const Copies starts[] = {
-      {good, "", ""},     {good, "", stale},     {good, "junk", stale}, {good, stale, ""},   {"", good, ""},
+      {good, "", ""},    {good, "", stale},     {good, "junk", stale}, {good, stale, ""},  {"", good, ""},
       {"", good, stale}, {"junk", good, stale}, {"junk", "", good},    {"", "junk", good},
   };
   for (const Copies& start : starts) {
     for (const Fault fault : {Fault::Fails, Fault::FailsLate, Fault::StopsThere}) {
       bool hasStruck = true;
       for (int operation = 0; hasStruck; ++operation) {
-        SCOPED_TRACE(fmt::format("start {}, fault {}, operation {}", &start - starts, static_cast<int>(fault), operation));
+        SCOPED_TRACE(fmt::format("start {}, fault {}, operation {}", &start - starts, static_cast<int>(fault),
+                                 operation));
         LaunchOn(start);
         files().Arm(fault, operation);
         bool isReportedSaved = true;

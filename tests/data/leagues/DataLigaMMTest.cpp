@@ -7,7 +7,8 @@ class LeaguesTest : public StoresTest {
  protected:
   LeaguesTest() {
     tables.leagues.clear();
-    for (const int level : {1, 2, 3, 4, 5, 30}) tables.leagues.push_back({.lvlLiga = level, .maxCup = 20 * level});
+    for (const int level : {1, 2, 3, 4, 5, 30})
+      tables.leagues.push_back({.lvlLiga = level, .maxCup = 20 * level});
     Reinstall();
   }
 
@@ -23,7 +24,11 @@ TEST_F(LeaguesTest, ACupCountBelongsToTheLowestLeagueThatEndsAboveIt) {
 TEST_F(LeaguesTest, ABoardFitsItsLeagueAndIsSaved) {
   const struct {
     int level, fewestRows, mostRows, lowestCups, avatars;
-  } cases[] = {{1, 66, 99, 0, 6}, {2, 100, 149, 15, 7}, {3, 200, 299, 35, 10}, {4, 200, 299, 55, 15}, {5, 200, 299, 75, 30}};
+  } cases[] = {{1, 66, 99, 0, 6},
+               {2, 100, 149, 15, 7},
+               {3, 200, 299, 35, 10},
+               {4, 200, 299, 55, 15},
+               {5, 200, 299, 75, 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     std::set<int> cups, avatars;
@@ -31,7 +36,8 @@ TEST_F(LeaguesTest, ABoardFitsItsLeagueAndIsSaved) {
       leagues().Set_LiderBoard(c.level);
       const auto& board = leagues().Get_listLiderSave();
       std::set<std::string> names;
-      for (const LiderSave& row : board) names.insert(row.nameUser), cups.insert(row.countCup), avatars.insert(row.indexImg);
+      for (const LiderSave& row : board)
+        names.insert(row.nameUser), cups.insert(row.countCup), avatars.insert(row.indexImg);
       EXPECT_THAT(std::ssize(board), testing::AllOf(testing::Ge(c.fewestRows), testing::Le(c.mostRows)));
       EXPECT_EQ(names.size(), board.size());
       EXPECT_TRUE(std::ranges::is_sorted(board, std::greater{}, &LiderSave::countCup));
@@ -43,7 +49,8 @@ TEST_F(LeaguesTest, ABoardFitsItsLeagueAndIsSaved) {
 
   const LiderSave last = leagues().Get_listLiderSave().back();
   Launch();
-  EXPECT_THAT(leagues().Get_listLiderSave().back(), testing::FieldsAre(false, last.indexImg, last.nameUser, last.countCup));
+  EXPECT_THAT(leagues().Get_listLiderSave().back(),
+              testing::FieldsAre(false, last.indexImg, last.nameUser, last.countCup));
 }
 
 TEST_F(LeaguesTest, ABoardNeedsItsLeagueAndTheOneBelow) {

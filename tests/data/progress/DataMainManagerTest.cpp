@@ -36,8 +36,10 @@ TEST_F(ProgressTest, EveryKeyHasADefaultOfItsType) {
 }
 
 TEST_F(ProgressTest, ValuesOfEveryTypeOutliveTheRunOnlyWhenSaved) {
-  const std::pair<Key, Value> values[] = {{Key::Meta_Gem, -3},          {Key::isTutorialNeed, false},
-                                          {Key::Meta_namePL, "Игрок"},  {Key::Game_Gold_enemy, 1.5f},
+  const std::pair<Key, Value> values[] = {{Key::Meta_Gem, -3},
+                                          {Key::isTutorialNeed, false},
+                                          {Key::Meta_namePL, "Игрок"},
+                                          {Key::Game_Gold_enemy, 1.5f},
                                           {Key::countCoinLong, kLongMax}};
   for (const auto& [key, value] : values) progress().SetDataMain(key, value, false);
   progress().PlusDataMain(Key::Meta_key, 2, true);
@@ -108,7 +110,8 @@ TEST_F(ProgressTest, AnObserversErrorKeepsTheValueButSkipsTheSave) {
 }
 
 TEST_F(ProgressTest, AnEditedValueReadsAsItsDefaultUntilItIsSetAgain) {
-  for (const Key key : {Key::Meta_Gem, Key::Meta_key, Key::Meta_hamer, Key::nLevel}) progress().SetDataMain(key, 40, false);
+  for (const Key key : {Key::Meta_Gem, Key::Meta_key, Key::Meta_hamer, Key::nLevel})
+    progress().SetDataMain(key, 40, false);
   progress().SetDataMain(Key::Meta_namePL, "Ida", false);
   progress().SetDataMain(Key::BUF_Enemy_name, "Ida", false);
   EditFile([](StoredValues& values) {
@@ -120,7 +123,8 @@ TEST_F(ProgressTest, AnEditedValueReadsAsItsDefaultUntilItIsSetAgain) {
     values[Key::Meta_namePL].v = "Idas";
     values[Key::BUF_Enemy_name].v = "Я😀";  // as long as before, in 16-bit units
   });
-  for (const Key key : {Key::Meta_Gem, Key::Meta_hamer, Key::nLevel, Key::isTutorialNeed, Key::Game_Gold_enemy, Key::Meta_namePL}) {
+  for (const Key key : {Key::Meta_Gem, Key::Meta_hamer, Key::nLevel, Key::isTutorialNeed,
+                        Key::Game_Gold_enemy, Key::Meta_namePL}) {
     EXPECT_EQ(progress().GetDataMain(key), DataMain::dictionary().at(key).defaultFist) << NameOf(key);
   }
   EXPECT_EQ(progress().Get<int>(Key::Meta_key), 40);

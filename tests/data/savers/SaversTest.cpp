@@ -64,9 +64,11 @@ TEST_F(SaversTest, AFractionHasOneListOfCardsAndNeedsABase) {
 
 TEST(CardPrice, RisesWithTheLevelAndSaturates) {
   constexpr int kMax = std::numeric_limits<int>::max();
-  const std::pair<int, int> prices[] = {{-4, 50}, {0, 50},  {1, 5},   {2, 25},  {3, 50},   {4, 77},     {5, 107},
-                                        {6, 141}, {7, 177}, {8, 217}, {9, 262}, {10, 310}, {kMax, kMax}};
-  for (const auto& [level, price] : prices) EXPECT_EQ(CardSave{.lvlCard = level}.GetPrice_lvlCard(), price) << level;
+  const std::pair<int, int> prices[] = {{-4, 50}, {0, 50},   {1, 5},      {2, 25},  {3, 50},
+                                        {4, 77},  {5, 107},  {6, 141},    {7, 177}, {8, 217},
+                                        {9, 262}, {10, 310}, {kMax, kMax}};
+  for (const auto& [level, price] : prices)
+    EXPECT_EQ(CardSave{.lvlCard = level}.GetPrice_lvlCard(), price) << level;
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ std::string FaultOf(std::string_view file, const char* pattern, const char* repl
   sources.readFile = [&](std::string_view name) {
     const std::string text = ReadAsset(name);
     if (name.find(file) == name.npos) return text;
-    return std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+    return std::regex_replace(text, std::regex(pattern), replacement,
+                              std::regex_constants::format_first_only);
   };
   try {
     LoadTables(sources);
@@ -33,11 +34,14 @@ TEST(Tables, AFaultIsReportedWithItsFileRowAndField) {
     const char *file, *pattern, *replacement, *message;
   } cases[] = {
       {"cards", ",", "", "tables/cards.json: [json.exception.parse_error"},
-      {"cards", "\"Human_Unit_Soldier", "\"Dragon", "tables/cards.json, row 4, field typeCard: there is no kind \"Dragon\""},
-      {"cards", "(stat_hp\": ).*]", "$1[1, 1]", "cards.json, row 4 (Human_Unit_Soldier), field stat_hp: needs 3 entries"},
+      {"cards", "\"Human_Unit_Soldier", "\"Dragon",
+       "tables/cards.json, row 4, field typeCard: there is no kind \"Dragon\""},
+      {"cards", "(stat_hp\": ).*]", "$1[1, 1]",
+       "cards.json, row 4 (Human_Unit_Soldier), field stat_hp: needs 3 entries"},
       {"cards", "(stat_damage\": ).*]", "$1[0, 1, 1]", "field stat_damage: must start above 0"},
       {"cards", "(stat_countUnit\": ).*]", "$1[1.5, 1, 1]", "field stat_countUnit: expected a whole number"},
-      {"cards", "(priority\": )\\d+", "$013000000000", "row 1 (not), field priority: the number is too large"},
+      {"cards", "(priority\": )\\d+", "$013000000000",
+       "row 1 (not), field priority: the number is too large"},
       {"cards", "BOT_isGood", "BOT_isGod", "field BOT_isGod: there is no such field"},
       {"cards", "isOpenCard", "isOpen", "field CardSaveBegin, field isOpen: there is no such field"},
       {"cards", "(isOpenCard\": )true", "$1false", "(Additional_Expand), field CardSaveBegin"},
@@ -46,7 +50,8 @@ TEST(Tables, AFaultIsReportedWithItsFileRowAndField) {
       {"cards", "(PoisonVial\",\\s*\"typeFraction\": )\"Dop", "$1\"Elf", "field typeFraction: must be Dop"},
       {"units", "units/Human_Knight", "nothing", "units.json, row 2 (Human_Knight), field unitTemplate"},
       {"units", "\"Human_Knight", "\"Human_Soldier", "row 2 (Human_Soldier), field typeUnit: an earlier row"},
-      {"buildings", ".*Human_Tower.*", "", "buildings.json, field typeBuild: there is no row for Human_Tower"},
+      {"buildings", ".*Human_Tower.*", "",
+       "buildings.json, field typeBuild: there is no row for Human_Tower"},
       {"fractions", "#.", "#G", "fractions.json, row 1 (Human), field color"},
       {"laws", "laws/All_Bunker", "laws/None", "laws.json, row 1 (All_Bunker), field icon"},
       {"laws", "(isAllFraction\": )false", "$1true", "(All_Eyeglass), field isAllFraction"},
@@ -58,7 +63,8 @@ TEST(Tables, AFaultIsReportedWithItsFileRowAndField) {
       {"arenas", "(whenOpenArena\": )3", "$1 0", "row 6, field viewArena_whenOpenArena: hidden pages"},
       {"arenas", "99999", "500", "row 12, field countCup_max"},
       {"arenas", "(Win_lvlChest\": )\\d", "$1 9", "row 1, field Win_lvlChest"},
-      {"chests", "(countGem\": ).*]", "$1[9, 3]", "chests.json, row 1, field countGem: the range is reversed"},
+      {"chests", "(countGem\": ).*]", "$1[9, 3]",
+       "chests.json, row 1, field countGem: the range is reversed"},
       {"leagues", "(lvlLiga\": )2", "$1 3", "leagues.json, row 2, field lvlLiga"},
       {"leagues", "(maxCup\": )\\d+", "$1 9000", "leagues.json, row 2, field maxCup"},
       {"avatars", "\\{.*\\}", "7", "avatars.json, row 1: expected an object"},
@@ -73,8 +79,10 @@ TEST(Tables, CardTextsAreTwoShortLinesThatNameTheRowsOwnNumbers) {
     const std::string& text = card.description;
     EXPECT_THAT(text, testing::MatchesRegex("[^\n]{1,21}\n[^\n]{1,21}"));
     if (card.stat_plusGold > 0) EXPECT_THAT(text, HasSubstr(fmt::format("+{} gold", card.stat_plusGold)));
-    if (!card.stat_countUnit.empty()) EXPECT_THAT(text, HasSubstr(fmt::format("{} ", card.stat_countUnit[0])));
-    if (card.typeCard == TypeCard::Elf_Unit_Horse) EXPECT_THAT(text, HasSubstr(fmt::format("+{:g}%", card.stat_hp[0])));
+    if (!card.stat_countUnit.empty())
+      EXPECT_THAT(text, HasSubstr(fmt::format("{} ", card.stat_countUnit[0])));
+    if (card.typeCard == TypeCard::Elf_Unit_Horse)
+      EXPECT_THAT(text, HasSubstr(fmt::format("+{:g}%", card.stat_hp[0])));
     if (card.typeCard == TypeCard::Human_Build_Tower || card.typeCard == TypeCard::Orc_Unit_Bomber) {
       EXPECT_THAT(text, HasSubstr(fmt::format("for {:g} ", card.stat_damage[0])));
     }

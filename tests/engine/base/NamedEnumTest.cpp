@@ -1,6 +1,6 @@
-#include "engine/base/NamedEnum.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/NamedEnum.h"
 
 namespace engine {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 NAMED_ENUM(Fruit, not_ = 0, Red_Apple = 120, Pear, Rotten = -3);
 
 TEST(NamedEnum, KnowsItsEnumeratorsInTheOrderOfDeclaration) {
-  EXPECT_THAT(kEnumValues<Fruit>, testing::ElementsAre(Fruit::not_, Fruit::Red_Apple, Fruit::Pear, Fruit::Rotten));
+  EXPECT_THAT(kEnumValues<Fruit>,
+              testing::ElementsAre(Fruit::not_, Fruit::Red_Apple, Fruit::Pear, Fruit::Rotten));
   EXPECT_EQ(EnumNamed<Fruit>("Pear"), Fruit::Pear);
   EXPECT_EQ(EnumNamed<Fruit>("not"), Fruit::not_);
   EXPECT_EQ(EnumNamed<Fruit>("Red"), std::nullopt);

@@ -28,7 +28,8 @@ std::string Text(const std::string& text) { return static_cast<char>(text.size()
 std::string Reference(int id) { return "\x09" + Int(id); }
 std::string Array(int id, int length) { return "\x10" + Int(id) + Int(length); }
 std::string Stream(const std::string& records, int libraryId = 900) {
-  return "\x00"s + Int(1) + Int(-1) + Int(1) + Int(0) + "\x0C" + Int(libraryId) + Text("Gridhold") + records + "\x0B";
+  return "\x00"s + Int(1) + Int(-1) + Int(1) + Int(0) + "\x0C" + Int(libraryId) + Text("Gridhold") + records +
+         "\x0B";
 }
 
 const SpecimenList kSpecimens{
@@ -41,9 +42,10 @@ const SpecimenList kSpecimens{
 };
 
 TEST(ObjectStream, WritesTheRecordsOfTheFormat) {
-  const std::string root = "\x05" + Int(1) + Text("ListOfScore") + Int(1) + Text("items") + "\x05" + Int(5) + Reference(4);
-  const std::string first = "\x05" + Int(2) + Text("Score") + Int(2) + Text("points") + Text("who") + "\x00\x01\x08"s +
-                            Int(5) + Int(70) + "\x06" + Int(6) + Text("Ida");
+  const std::string root =
+      "\x05" + Int(1) + Text("ListOfScore") + Int(1) + Text("items") + "\x05" + Int(5) + Reference(4);
+  const std::string first = "\x05" + Int(2) + Text("Score") + Int(2) + Text("points") + Text("who") +
+                            "\x00\x01\x08"s + Int(5) + Int(70) + "\x06" + Int(6) + Text("Ida");
   const std::string second = "\x01" + Int(3) + Int(2) + Int(-1) + "\x06" + Int(7) + Text("");
   EXPECT_EQ(WriteRecords(std::vector<Score>{{70, "Ida"}, {-1, ""}}),
             Stream(root + first + second + Array(4, 2) + Reference(2) + Reference(3), 5));
@@ -99,7 +101,8 @@ TEST(ObjectStream, DoesNotWriteWhatItCouldNotRead) {
 
 TEST(ObjectStream, ReplaysTheFuzzersCorpus) {
   int replayed = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(__FILE__).parent_path() / "../../fuzz/corpus")) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(__FILE__).parent_path() /
+                                                               "../../fuzz/corpus")) {
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
     EXPECT_EQ(fuzz::ProbeStream(bytes), entry.path().filename().string().starts_with("good")) << entry.path();
