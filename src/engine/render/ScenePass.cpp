@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-using Instance = DrawList::Instance;
-using FlatVertex = DrawList::FlatVertex;
+using Instance = SceneList::Instance;
+using FlatVertex = SceneList::FlatVertex;
 
 constexpr std::string_view kMeshVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -90,9 +90,9 @@ ScenePass::ScenePass()
                                             {2, 4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)}});
 }
 
-DrawCounts ScenePass::Draw(DrawList& list, const Lighting& lighting) {
+DrawCounts ScenePass::Draw(SceneList& list, const Lighting& lighting) {
   counts_ = {};
-  std::span<const DrawList::Run> runs = list.SortedRuns();
+  std::span<const SceneList::Run> runs = list.SortedRuns();
   Upload(list, runs);
   SetUniforms(list.SeenFrom(), lighting);
 
@@ -110,7 +110,7 @@ DrawCounts ScenePass::Draw(DrawList& list, const Lighting& lighting) {
 }
 
 // In the order of drawing, so that each call takes up where the last one left off.
-void ScenePass::Upload(const DrawList& list, std::span<const DrawList::Run> runs) {
+void ScenePass::Upload(const SceneList& list, std::span<const SceneList::Run> runs) {
   instances_.clear();
   for (const auto& [key, batch] : list.Batches()) {
     instances_.insert(instances_.end(), batch.instances.begin(), batch.instances.end());
@@ -118,7 +118,7 @@ void ScenePass::Upload(const DrawList& list, std::span<const DrawList::Run> runs
   instanceBuffer_.Fill(instances_);
 
   flatTriangles_.clear();
-  for (const DrawList::Run& run : runs) {
+  for (const SceneList::Run& run : runs) {
     for (int quad = run.first; quad < run.first + run.count; quad += 4) {
       for (const int corner : kQuadTriangles) flatTriangles_.push_back(list.FlatVertices()[quad + corner]);
     }
@@ -141,7 +141,7 @@ void ScenePass::SetUniforms(const View& view, const Lighting& lighting) const {
   flat_.Set("worldToClip", view.WorldToClip());
 }
 
-void ScenePass::DrawBatch(const DrawList::BatchKey& key, const DrawList::Batch& batch) {
+void ScenePass::DrawBatch(const SceneList::BatchKey& key, const SceneList::Batch& batch) {
   (key.isBlended ? blended_ : opaque_).Use();
   SetBlending(key.isBlended);
   glEnable(GL_CULL_FACE);
@@ -164,7 +164,7 @@ void ScenePass::DrawBatch(const DrawList::BatchKey& key, const DrawList::Batch& 
   counts_.triangles += key.count / 3 * copies;
 }
 
-void ScenePass::DrawRunsBelow(long long order, std::span<const DrawList::Run>& runs) {
+void ScenePass::DrawRunsBelow(long long order, std::span<const SceneList::Run>& runs) {
   const auto isDue = [&] { return !runs.empty() && runs.front().order < order; };
   while (isDue()) {
     const gl::Texture* texture = runs.front().texture;

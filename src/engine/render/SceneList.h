@@ -1,5 +1,5 @@
-// Everything that one picture of the world shows, sorted into batches as it is added. The scene pass
-// owns it and draws it; its storage is reused from frame to frame.
+// Everything that one picture of the world shows, sorted into batches as it is added. The renderer
+// owns it, the scene pass draws it, and its storage is reused from frame to frame.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class DrawList {
+class SceneList {
  public:
   // Colours travel with the instance, so that meshes with materials of their own still share a batch.
   struct Instance {

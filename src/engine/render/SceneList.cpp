@@ -1,4 +1,4 @@
-#include "engine/render/DrawList.h"
+#include "engine/render/SceneList.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ std::uint32_t Premultiplied(const Color& color, Blend blend) {
 
 }  // namespace
 
-void DrawList::Begin(const View& view, Atlas& atlas) {
+void SceneList::Begin(const View& view, Atlas& atlas) {
   view_ = &view;
   atlas_ = &atlas;
   std::erase_if(batches_, [](const auto& entry) { return entry.second.instances.empty(); });
@@ -21,12 +21,12 @@ void DrawList::Begin(const View& view, Atlas& atlas) {
   runs_.clear();
 }
 
-void DrawList::AddMesh(const Mesh& mesh, SubMesh part, const Mat4& place, const Surface& surface) {
+void SceneList::AddMesh(const Mesh& mesh, SubMesh part, const Mat4& place, const Surface& surface) {
   const bool isBlended = surface.blend != Blend::Opaque;
   if (part.count == 0 || (isBlended && surface.color.a <= 0)) return;
 
-  Batch& batch = batches_[{isBlended, isBlended ? surface.order : 0, mesh.Fingerprint(), part.start, part.count,
-                           glm::determinant(Mat3(place)) < 0}];
+  Batch& batch = batches_[{isBlended, isBlended ? surface.order : 0, mesh.Fingerprint(), part.start,
+                           part.count, glm::determinant(Mat3(place)) < 0}];
   batch.mesh = &mesh;
   batch.instances.push_back({.rows = glm::mat3x4(glm::transpose(place)),
                              .color = surface.color.ToVec(),
@@ -36,14 +36,14 @@ void DrawList::AddMesh(const Mesh& mesh, SubMesh part, const Mat4& place, const 
                              .lit = surface.isLit ? 1.f : 0.f});
 }
 
-void DrawList::BeginQuads(const Vec3& position, Blend blend, int order) {
+void SceneList::BeginQuads(const Vec3& position, Blend blend, int order) {
   quadBlend_ = blend;
   // A position that is not a number must not upset the sorting.
   const float depth = std::max(0.f, view_->DepthOf(position));
   runs_.push_back({order, depth, static_cast<int>(flatVertices_.size()), 0, nullptr});
 }
 
-void DrawList::AddQuad(const Quad& quad, const AtlasRegion& picture) {
+void SceneList::AddQuad(const Quad& quad, const AtlasRegion& picture) {
   if (const Run last = runs_.back(); last.count > 0 && last.texture != picture.texture) {
     runs_.push_back({last.order, last.depth, last.first + last.count, 0, nullptr});
   }
@@ -56,14 +56,14 @@ void DrawList::AddQuad(const Quad& quad, const AtlasRegion& picture) {
   runs_.back().count += 4;
 }
 
-void DrawList::AddQuad(const Rect& rect, const Mat4& place, const Color& color, const AtlasRegion& picture) {
+void SceneList::AddQuad(const Rect& rect, const Mat4& place, const Color& color, const AtlasRegion& picture) {
   const auto corner = [&](float x, float y) { return Corner{place * Vec4(x, y, 0, 1), color}; };
   AddQuad({corner(rect.min.x, rect.min.y), corner(rect.min.x, rect.max.y), corner(rect.max.x, rect.max.y),
            corner(rect.max.x, rect.min.y)},
           picture);
 }
 
-std::span<const DrawList::Run> DrawList::SortedRuns() {
+std::span<const SceneList::Run> SceneList::SortedRuns() {
   std::erase_if(runs_, [](const Run& run) { return run.count == 0; });
   std::ranges::sort(runs_, {}, [](const Run& run) { return std::tuple(run.order, -run.depth, run.first); });
   return runs_;
