@@ -24,8 +24,7 @@ struct FlowState {
   std::coroutine_handle<> frame;
   Ref<const Object> owner;
   FlowState* awaiter = nullptr;  // held
-  bool isAwaitingFlow = false;
-  std::exception_ptr error;  // until someone takes it
+  std::exception_ptr error;      // until someone takes it
   FlowState* previous = nullptr;
   FlowState* next = nullptr;
 

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class HookPass;
+
 // Scales multiply axis by axis down the tree: a stretched parent never shears a turned child.
 struct Pose {
   Vec3 position;
@@ -208,12 +210,12 @@ class Node final : public Object {
   }
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
-  template <class Place>
-  Node& Build(const Template& recipe, Place place);
+  Node& Build(const Template& recipe, const std::function<void(Node&)>& place);
   Node& AddDormantChild(std::string childName);
   void Adopt(std::unique_ptr<Component> component);
   void Wake();
   void RefreshActivity();
+  void SpreadActivity(HookPass& changed);
   void Detach();
   void Tell(NodeChange change);
   void InvalidateWorldPose();

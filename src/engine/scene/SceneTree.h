@@ -38,6 +38,7 @@ class SceneTree {
 
  private:
   friend class Component;
+  friend class HookPass;
   friend class Node;
   friend class Runtime;
 
@@ -80,8 +81,7 @@ class SceneTree {
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<Node>> doomedNodes_;
   std::vector<Ref<Component>> doomedComponents_;
-  // A stack of the component lists that hook passes are walking; passes nest.
-  std::vector<Component*> passes_;
+  std::vector<Component*> passStack_;
 };
 
 }  // namespace engine

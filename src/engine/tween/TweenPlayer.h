@@ -17,8 +17,6 @@ struct TweenTrack {
   std::function<void(const Vec4&)> write;
   Vec4 to;
   bool isAngles = false;
-  // A shake's offsets from the start value, evenly spaced in time, in place of a way to `to`.
-  std::vector<Vec3> swings;
 };
 
 struct TweenPlan {
@@ -64,6 +62,8 @@ class TweenPlayer {
 
   Tween Start(const Object& target, TweenTrack track, float duration);
   void Reserve(int count);
+  // Hands a tween over from the player to a sequence, as its step at that time.
+  void Nest(TweenState& step, TweenState& sequence, float atSeconds);
 
   static void Kill(const Object& target) { ++target.tweenEpoch_; }
   static std::uint32_t EpochOf(const Object& target) { return target.tweenEpoch_; }
@@ -84,7 +84,7 @@ class TweenPlayer {
   static void Drive(TweenState& tween, double time);
   static void Begin(TweenState& tween);
   static bool Seek(TweenState& tween, double time);
-  static void Show(TweenState& tween, double time);
+  static void Show(TweenState& tween, double share);
   static void ShowSteps(TweenState& sequence, double time);
   static void Rewind(TweenState& sequence);
   void Recycle(TweenState& tween);

@@ -1,0 +1,26 @@
+#include "engine/base/Log.h"
+
+#include <iostream>
+
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+void Log(LogLevel level, std::string_view message) {
+  if (Runtime::Exists()) {
+    TheRuntime().Log(level, message);
+  } else {
+    WriteToStandardError(level, message);
+  }
+}
+
+void WriteToStandardError(LogLevel level, std::string_view message) {
+  const char* label = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  std::cerr << label << message << '\n';
+}
+
+void LogCaught(const std::exception& error, const Object* origin) {
+  LogError(origin ? origin->Describe() + ": " + error.what() : error.what());
+}
+
+}  // namespace engine
