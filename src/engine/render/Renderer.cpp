@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/Stage.h"
+#include "engine/ui/draw/UiPass.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,7 @@ struct Renderer::Tools {
   Atlas atlas;
   SceneList list;
   ScenePass scenePass;
+  UiPass uiPass;
   std::optional<Easel> screen;
 };
 
@@ -87,7 +89,11 @@ DrawCounts Renderer::Draw(Runtime& runtime) {
 
   runtime.PrepareDrawing();
   tools_->atlas.BeginFrame();
-  return DrawWorld();
+  tools_->uiPass.Gather(tools_->atlas);
+  const DrawCounts counts = tools_->uiPass.Gathered().CoversScreen() ? DrawCounts{} : DrawWorld();
+  tools_->screen->picture.Bind();
+  tools_->uiPass.Draw();
+  return counts;
 }
 
 DrawCounts Renderer::DrawWorld() {

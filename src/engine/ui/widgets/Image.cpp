@@ -1,0 +1,19 @@
+#include "engine/ui/widgets/Image.h"
+
+#include "engine/ui/draw/Brush.h"
+
+namespace engine {
+
+void Image::Draw(Brush& brush) const {
+  Rect area = brush.Area();
+  if (keepsAspect && sprite) {
+    const Vec2 ratio = area.Size() / sprite.Size();
+    const Vec2 half = sprite.Size() * std::min(ratio.x, ratio.y) / 2.f;
+    area = {area.Center() - half, area.Center() + half};
+  }
+  Vec2 shown(1);
+  shown[fillAxis] = Clamp01(fillAmount);
+  brush.Picture(sprite, area, color, shown);
+}
+
+}  // namespace engine
