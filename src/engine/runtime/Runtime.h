@@ -98,5 +98,8 @@ inline Runtime& TheRuntime() { return Runtime::Current(); }
 inline float DeltaTime(TimeBase base = TimeBase::Scaled) { return TheRuntime().clock().Delta(base); }
 inline Vec2 ScreenSize() { return TheRuntime().platform().ScreenSize(); }
 inline std::int64_t UtcTicks() { return TheRuntime().platform().UtcTicks(); }
+inline float SecondsSince(std::int64_t utcTicks) {
+  return static_cast<float>(UtcTicks() - utcTicks) / kTicksPerSecond;
+}
 
 }  // namespace engine

@@ -1,0 +1,73 @@
+// The one source of chance in the rules. It draws from the runtime's generator, so a run is repeated
+// by its seed. Whole-number ranges exclude their upper bound; float ranges include both.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/base/Errors.h"
+#include "engine/base/NamedEnum.h"
+#include "engine/math/Color.h"
+#include "framework/Namespaces.h"
+
+namespace Kernova {
+
+class Rand {
+ public:
+  static int Int(int count);
+  // `count` is the upper bound, not a number of values.
+  static int Int(int begin, int count);
+
+  // The caller leaves at least one value free.
+  static int Int_without(int count, int without);
+  static int Int_without(int count, int without1, int without2);
+  static int Int_without(int count, std::span<const int> without);
+
+  // True p times in 100.
+  static bool Bool(int truePercentage);
+  // True p + 1 times in 100. The odds of the rules are tuned to that.
+  static bool Bool(float truePercentage);
+  static bool Bool01(float truePercentage01);
+
+  // A capital Cyrillic letter.
+  static char16_t Char();
+
+  // Marks and returns an index that was not marked, or the last one tried.
+  static int uniqueInt(std::vector<bool>& arrBool, int iFor);
+
+  static auto List(const std::ranges::random_access_range auto& arr) {
+    return At(arr, Int(static_cast<int>(std::size(arr))));
+  }
+  static auto Arr(const std::ranges::random_access_range auto& arr) { return List(arr); }
+
+  template <class T>
+  static T Enum_Without_0() {
+    const auto& values = kEnumValues<T>;
+    return At(values, Int(1, static_cast<int>(values.size())));
+  }
+
+  template <class T>
+  static T Enum_Without(const std::vector<T>& without) {
+    constexpr int kMostDraws = 1000;
+    const auto& values = kEnumValues<T>;
+    T value = List(values);
+    for (int draws = 1; draws < kMostDraws && std::ranges::count(without, value); ++draws)
+      value = List(values);
+    return value;
+  }
+
+  static float Float(float count);
+  static float Float(float begin, float count);
+
+  static engine::Color Color();
+  static engine::Color ColorHSV();
+  static Quat Quaternion();
+
+  // The radius is uniform, not the area: points gather towards the centre.
+  static Vec2 Vector2Rounnd(float distance);
+  static Vec2 Vector2Rounnd(float distanceMin, float distanceMax);
+  static Vec3 Vector3Rounnd_y0(float distance);
+};
+
+}  // namespace Kernova
