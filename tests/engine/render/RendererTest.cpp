@@ -133,7 +133,7 @@ TEST_F(RendererTest, APortraitIsPaintedWhenFirstDrawnAndFillsItsFrame) {
   EXPECT_THAT(PixelAt({0, 4, 0}), Shows(kGreen));
   EXPECT_EQ(builds, 1);
 
-  const Bitmap portrait = renderer.Paint(plank, settings);
+  const Bitmap portrait = renderer.PaintPortrait(plank, settings);
   for (const int y : {11, 88}) EXPECT_THAT(portrait.At(50, y), Shows(kRed));
   for (const int y : {8, 91}) EXPECT_THAT(portrait.At(50, y), Shows(kClear));
 }
