@@ -39,7 +39,9 @@ class Material final : public Object {
 using SharedMaterial = std::shared_ptr<Material>;
 
 // MakeMaterial({.color = kBlue, .trim = kGold})
-inline SharedMaterial MakeMaterial(const Surface& surface = {}) { return std::make_shared<Material>(surface); }
+inline SharedMaterial MakeMaterial(const Surface& surface = {}) {
+  return std::make_shared<Material>(surface);
+}
 
 // For meshes of MeshBuilder::Blob, which lie just above the ground and under every other effect.
 inline constexpr Surface kShadowSurface{

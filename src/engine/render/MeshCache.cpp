@@ -22,9 +22,10 @@ std::vector<Vertex> VerticesOf(const Mesh& mesh) {
   vertices.reserve(mesh.Positions().size());
   for (std::size_t i = 0; i < mesh.Positions().size(); ++i) {
     const Paint paint = ItemOr(mesh.Paints(), i, Paint::Main());
-    vertices.push_back({mesh.Positions()[i], ItemOr(mesh.Normals(), i, kUp), paint.color.ToVec(),
-                        Vec3(paint.source == Paint::Source::Main, paint.source == Paint::Source::Trim, paint.isGlowing),
-                        paint.isSoft ? ItemOr(mesh.Uv(), i, Vec2(0.5f)) * 2.f - 1.f : Vec2(0)});
+    vertices.push_back(
+        {mesh.Positions()[i], ItemOr(mesh.Normals(), i, kUp), paint.color.ToVec(),
+         Vec3(paint.source == Paint::Source::Main, paint.source == Paint::Source::Trim, paint.isGlowing),
+         paint.isSoft ? ItemOr(mesh.Uv(), i, Vec2(0.5f)) * 2.f - 1.f : Vec2(0)});
   }
   return vertices;
 }

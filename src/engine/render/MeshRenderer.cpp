@@ -23,7 +23,9 @@ MeshRenderer::MeshRenderer(SharedMesh mesh, std::vector<SharedMaterial> material
 
 const SharedMaterial& MeshRenderer::GetMaterial(int slot) const { return At(materials_, slot); }
 
-void MeshRenderer::SetMaterial(SharedMaterial material, int slot) { At(materials_, slot) = std::move(material); }
+void MeshRenderer::SetMaterial(SharedMaterial material, int slot) {
+  At(materials_, slot) = std::move(material);
+}
 
 Material& MeshRenderer::OwnMaterial(int slot) {
   SharedMaterial& material = At(materials_, slot);

@@ -14,8 +14,9 @@ constexpr float kSmallPicture = 32, kLargePicture = 128;
 Sprite WhiteSprite(std::string_view name, std::string_view shapes) {
   return Sprite::FromSvg(
       fmt::format("particles/{}", name),
-      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">{}</svg>)",
-                  shapes));
+      fmt::format(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">{}</svg>)",
+          shapes));
 }
 
 float Pick(Random& random, ParticleEffect::Range range) { return random.Float(range.from, range.to); }
@@ -130,8 +131,10 @@ void ParticleEmitter::Draw(SceneList& list) const {
 void ParticleEmitter::DrawParticle(SceneList& list, const Pose& origin, float age, Random random) const {
   const float life = Pick(random, effect.life);
   if (age >= life) return;
-  const Vec3 position = origin.position + origin.rotation * (origin.scale * PickPosition(random, effect, age));
-  const float size = Pick(random, effect.size) * Lerp(1.f, effect.endSize, age / life) * std::abs(origin.scale.x);
+  const Vec3 position =
+      origin.position + origin.rotation * (origin.scale * PickPosition(random, effect, age));
+  const float size =
+      Pick(random, effect.size) * Lerp(1.f, effect.endSize, age / life) * std::abs(origin.scale.x);
   const Color color = PickColor(random, effect, age / life);
   const float angle = PickAngle(random, effect, age);
 
@@ -142,10 +145,11 @@ void ParticleEmitter::DrawParticle(SceneList& list, const Pose& origin, float ag
     return;
   }
   const View& view = list.SeenFrom();
-  const Quat facing = effect.liesFlat ? origin.rotation * FromToRotation(kForward, effect.direction) : view.Rotation();
+  const Quat facing =
+      effect.liesFlat ? origin.rotation * FromToRotation(kForward, effect.direction) : view.Rotation();
   const float pixels = size * view.PixelsPerUnitAt(position) > kSmallPicture ? kLargePicture : kSmallPicture;
-  list.AddQuad({Vec2(-0.5f), Vec2(0.5f)}, Compose(position, facing * AngleAxis(angle, kForward), Vec3(size)), color,
-               list.Pictures().Picture(effect.sprite, Vec2(pixels)));
+  list.AddQuad({Vec2(-0.5f), Vec2(0.5f)}, Compose(position, facing * AngleAxis(angle, kForward), Vec3(size)),
+               color, list.Pictures().Picture(effect.sprite, Vec2(pixels)));
 }
 
 }  // namespace engine

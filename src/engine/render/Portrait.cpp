@@ -7,14 +7,15 @@ namespace engine {
 Sprite Portrait(std::string name, Template model, const PortraitSettings& settings) {
   return Sprite::Painted(std::move(name), settings.size, [model, settings](Vec2i) {
     Renderer* renderer = Renderer::AtWork();
-    return renderer ? renderer->Paint(model, settings) : Renderer().Paint(model, settings);
+    return renderer ? renderer->PaintPortrait(model, settings) : Renderer().PaintPortrait(model, settings);
   });
 }
 
 View FramePortrait(const std::vector<Vec3>& points, const PortraitSettings& settings) {
   const Quat rotation = LookRotation(-settings.towardsEye, settings.lighting.up);
   const Vec2 size = settings.size;
-  const Vec2 slope = size / size.y * std::tan(settings.fieldOfView / 2 * kDegToRad) * (1 - 2 * settings.margin);
+  const Vec2 slope =
+      size / size.y * std::tan(settings.fieldOfView / 2 * kDegToRad) * (1 - 2 * settings.margin);
 
   // Slides each of the four sides of the view inwards until it touches a point.
   Vec2 low(INFINITY), high(-INFINITY);

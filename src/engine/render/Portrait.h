@@ -15,14 +15,15 @@ namespace engine {
 // The defaults suit a model whose up is +y and whose front is +z.
 struct PortraitSettings {
   Vec2i size{256, 256};
-  Vec3 towardsEye{0.55f, 0.5f, 1};  // from the model; of any length
+  Vec3 towardsEye{0.55f, 0.5f, 1};                         // from the model; of any length
   Lighting lighting{.towardsSun = {0.15f, 0.75f, 0.65f}};  // its `up` is the picture's too
-  float margin = 0.04f;                                     // on each side, as a share of the picture
+  float margin = 0.04f;                                    // on each side, as a share of the picture
   float fieldOfView = 20;
 };
 
-// The model's enabled meshes, fitted into the picture on a transparent ground. The template is built
-// under the run's root but never comes to life: no hook runs. The name is the sprite's identity.
+// The model's enabled meshes, without blob shadows, fitted into the picture on a transparent ground. The
+// template is built under the run's root but never comes to life: no hook runs. The name is the sprite's
+// identity.
 Sprite Portrait(std::string name, Template model, const PortraitSettings& settings = {});
 
 // The view in which the points just fill the picture.

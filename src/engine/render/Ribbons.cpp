@@ -39,7 +39,8 @@ void Line::Draw(SceneList& list) const {
 }
 
 void Trail::Draw(SceneList& list) const {
-  DrawRibbon(list, look, PointCount(), [&](int i) { return i == 0 ? node().Position() : marks_[i].position; });
+  DrawRibbon(list, look, PointCount(),
+             [&](int i) { return i == 0 ? node().Position() : marks_[i].position; });
 }
 
 void Trail::OnLateFrame() {

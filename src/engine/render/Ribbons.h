@@ -34,7 +34,8 @@ class Line : public Drawable {
 // Disabling it also clears it.
 class Trail : public Drawable {
  public:
-  explicit Trail(float length = 0.25f, const RibbonLook& ribbon = {.endWidth = 0, .endColor = kWhite.WithAlpha(0)})
+  explicit Trail(float length = 0.25f,
+                 const RibbonLook& ribbon = {.endWidth = 0, .endColor = kWhite.WithAlpha(0)})
       : seconds(length), look(ribbon) {}
 
   float seconds;  // for which a place stays in the trail

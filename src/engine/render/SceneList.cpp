@@ -25,8 +25,8 @@ void SceneList::AddMesh(const Mesh& mesh, SubMesh part, const Mat4& place, const
   const bool isBlended = surface.blend != Blend::Opaque;
   if (part.count == 0 || (isBlended && surface.color.a <= 0)) return;
 
-  Batch& batch = batches_[{isBlended, isBlended ? surface.order : 0, mesh.Fingerprint(), part.start, part.count,
-                           glm::determinant(Mat3(place)) < 0}];
+  Batch& batch = batches_[{isBlended, isBlended ? surface.order : 0, mesh.Fingerprint(), part.start,
+                           part.count, glm::determinant(Mat3(place)) < 0}];
   batch.mesh = &mesh;
   batch.instances.push_back({.rows = glm::mat3x4(glm::transpose(place)),
                              .color = surface.color.ToVec(),

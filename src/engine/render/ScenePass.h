@@ -6,8 +6,8 @@
 #include "engine/gl/Buffer.h"
 #include "engine/gl/Program.h"
 #include "engine/render/DrawCounts.h"
-#include "engine/render/SceneList.h"
 #include "engine/render/MeshCache.h"
+#include "engine/render/SceneList.h"
 
 namespace engine {
 

@@ -30,7 +30,9 @@ class View {
   // How far in front of the camera a point lies.
   float DepthOf(const Vec3& point) const { return Dot(point - eye_, Forward()); }
   // How many pixels a unit of length covers there, or on the near plane for a point nearer than that.
-  float PixelsPerUnitAt(const Vec3& point) const { return focal_ / std::max(DepthOf(point), lens_.nearDistance); }
+  float PixelsPerUnitAt(const Vec3& point) const {
+    return focal_ / std::max(DepthOf(point), lens_.nearDistance);
+  }
 
   // Pixels from the bottom left, with the depth as z.
   Vec3 WorldToScreen(const Vec3& point) const;
@@ -47,7 +49,7 @@ class View {
   Mat3 axes_;
   Lens lens_;
   Vec2 center_;
-  float focal_;  // in pixels
+  float focal_;                 // in pixels
   std::array<Plane, 6> walls_;  // facing inwards
 };
 

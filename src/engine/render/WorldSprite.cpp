@@ -34,7 +34,8 @@ void WorldSprite::Draw(SceneList& list) const {
   if (color.a <= 0 || !list.SeenFrom().Sees(WorldBounds())) return;
   const Mat4 place = PlaceIn(list);
   list.BeginQuads(place[3], blend, order);
-  list.AddQuad(Shape(), place, color, list.Pictures().Picture(sprite, size * PixelsPerUnit(list.SeenFrom(), place)));
+  list.AddQuad(Shape(), place, color,
+               list.Pictures().Picture(sprite, size * PixelsPerUnit(list.SeenFrom(), place)));
 }
 
 // Wide enough for any rotation, since the camera may decide it.
@@ -63,9 +64,13 @@ void WorldText::Draw(SceneList& list) const {
 
 namespace tween {
 
-Tween Fade(WorldSprite& sprite, float to, float duration) { return FadeColor(sprite, sprite.color, to, duration); }
+Tween Fade(WorldSprite& sprite, float to, float duration) {
+  return FadeColor(sprite, sprite.color, to, duration);
+}
 
-Tween Fade(WorldText& text, float to, float duration) { return FadeColor(text, text.style.color, to, duration); }
+Tween Fade(WorldText& text, float to, float duration) {
+  return FadeColor(text, text.style.color, to, duration);
+}
 
 }  // namespace tween
 }  // namespace engine

@@ -43,7 +43,8 @@ class WorldSprite : public FlatDrawable {
 // Reads left to right from whichever side it is seen.
 class WorldText : public FlatDrawable {
  public:
-  explicit WorldText(std::string words = {}, const TextStyle& look = {}) : text(std::move(words)), style(look) {}
+  explicit WorldText(std::string words = {}, const TextStyle& look = {})
+      : text(std::move(words)), style(look) {}
 
   std::string text;
   TextStyle style;
