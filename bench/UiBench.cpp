@@ -56,5 +56,13 @@ void StillScreenDrawn(benchmark::State& state) {
 }
 BENCHMARK(StillScreenDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the first frame that shows a picture pays for it.
+void FirstSight(benchmark::State& state, const char* name, Vec2i pixels) {
+  const Sprite sprite = Sprite::Load(name);
+  for ([[maybe_unused]] auto sight : state) benchmark::DoNotOptimize(sprite.Rasterize(pixels));
+}
+BENCHMARK_CAPTURE(FirstSight, backdrop, "backdrops/menu", {540, 1170})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSight, island, "islands/arena1", {460, 432})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace bench

@@ -19,6 +19,15 @@ TEST(SpriteTest, EveryPictureLoadsAndAnUnknownOneThrows) {
             Vec2(30, 20));
 }
 
+TEST(AtlasTest, ABackdropStaysOpaqueToItsLastRowAtAnySize) {
+  const gl::Context context;
+  const Sprite plain =
+      Sprite::FromSvg("plain", R"(<svg width="37" height="81"><rect width="37" height="81"/></svg>)");
+  for (Vec2 shown : {Vec2(54, 117), Vec2(100, 219), Vec2(108, 192)}) {
+    EXPECT_TRUE(Atlas().Picture(plain, shown).isOpaque) << shown.y;
+  }
+}
+
 TEST(AtlasTest, AGrowingPictureIsRasterisedOnlyAFewTimes) {
   const gl::Context context;
   Atlas atlas;
