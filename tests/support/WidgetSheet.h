@@ -96,7 +96,8 @@ inline void AddRanks(UiRect& view) {
 
 inline void Build(Node& screen) {
   screen.Add<Canvas>();
-  screen.Add<Image>(Sprite::Load("backdrops/menu"));
+  auto& backdrop = screen.Add<Image>(Sprite::Load("backdrops/menu"));
+  backdrop.keepsAspect = backdrop.overfills = true;
   Node& column = UiRect::Add(screen, "column").Stretch(12).node();
   column.Add<LinearLayout>(kVertical, LineUp{.spacing = 12, .controlsWidth = true, .expandsWidth = true});
   Label(UiRect::Add(column, "title").SetSize({0, 48}), "AVATAR Tower 1,250",

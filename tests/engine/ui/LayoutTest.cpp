@@ -107,6 +107,10 @@ TEST_F(LayoutTest, ALayoutAnswersEveryChangeAndRestsOtherwise) {
   first.node().SetActive(false);
   expectLastAt(20, 95);
   first.node().SetActive(true);
+  expectLastAt(30, 95);
+  first.IgnoreLayout();
+  expectLastAt(20, 95);
+  first.IgnoreLayout(false);
   first.SetSizeDelta({-8, 10});
   expectLastAt(12, 95);
   second.node().Destroy();

@@ -42,7 +42,7 @@ TEST_F(UiDrawingTest, SortsFadesClipsFillsAndSlices) {
 }
 
 TEST_F(UiDrawingTest, EveryWidgetDrawsAndOnlyRowsInViewAreSeen) {
-  for (Vec2i size : {Vec2i(540, 1170), Vec2i(1080, 2340)}) {
+  for (Vec2i size : {Vec2i(540, 1170), Vec2i(1080, 2340), Vec2i(720, 1280)}) {
     platform.screenSize = size;
     Restart();
     Node& column = *LoadScene(sheet::Build).FindChild("column");
