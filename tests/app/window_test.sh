@@ -19,12 +19,12 @@ fail() {
 refuses() {
   local words=$1
   shift
-  if timeout 60 "$@" 2>log; then fail "$* succeeded"; fi
+  if timeout 20 "$@" 2>log; then fail "$* succeeded"; fi
   [[ $(wc -l <log) == 1 ]] && grep -q -e "^gridhold: .*$words" log || fail "$* did not say '$words' in one line"
 }
 
 eventually() {
-  for _ in $(seq 600); do
+  for _ in $(seq 300); do
     "$@" && return
     sleep 0.1
   done
@@ -47,7 +47,7 @@ refuses --size "$app" --size 540x
 refuses --network "$app" --network maybe
 refuses file/saves "$app" --data-dir file/saves
 refuses 'no display' env -u DISPLAY "$app" --data-dir saves
-refuses OpenGL env SDL_VIDEO_GL_DRIVER=missing.so SDL_VIDEO_EGL_DRIVER=missing.so "$app" --data-dir saves
+refuses OpenGL env MESA_GLES_VERSION_OVERRIDE=2.0 "$app" --data-dir saves
 
 GRIDHOLD_TRACE_POINTER=1 "$app" --size 270x585 --data-dir saves --network on 2>log &
 game=$!

@@ -11,12 +11,8 @@ constexpr float kNarrowestDisplay = 9 / 21.f, kWidestDisplay = 9 / 16.f;
 constexpr float kShareOfDesktop = 0.92f;
 
 Vec2i FitToDisplay(bool isFullscreen) {
-  SDL_Rect display;
-  if ((isFullscreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &display) != 0) {
-    throw gl::DisplayError(std::string("cannot measure the display: ") + SDL_GetError());
-  }
-  const Vec2 room(display.w, display.h);
-  if (!isFullscreen) return Letterbox(kPortrait, room * kShareOfDesktop).Size();
+  if (!isFullscreen) return Letterbox(kPortrait, Vec2(gl::DesktopSize()) * kShareOfDesktop).Size();
+  const Vec2 room = gl::DisplaySize();
   const float aspect = room.x / room.y;
   return aspect >= kNarrowestDisplay && aspect <= kWidestDisplay ? room : Letterbox(kPortrait, room).Size();
 }

@@ -44,7 +44,6 @@ class Window {
   Vec2 ToScreen(int windowX, int windowY) const;
   Vec2 PixelsPerPoint() const;
 
-  gl::Video video_;
   Vec2i screenSize_;
   gl::Context context_;
   bool isFingerDown_ = false;
