@@ -58,7 +58,7 @@ void TouchManager::OnFrame() {
 }
 
 void TouchManager::Begin(Vec2 posPixel) {
-  OnTouchBegin.Notify(posPixel, IsOverUi(posPixel));
+  OnTouchBegin.Notify(posPixel, IsPointerOverUi());
   lastPos = startPos = centPos_joystick2 = posPixel;
   startDateTime = UtcTicks();
   IsTouchNow = true;
