@@ -17,14 +17,9 @@ struct DisplayError : Error {
   using Error::Error;
 };
 
-// Keeps SDL's video running, on the named driver or on the one that SDL finds.
-class Video {
- public:
-  explicit Video(const char* driver = nullptr);
-  ~Video();
-  Video(const Video&) = delete;
-  Video& operator=(const Video&) = delete;
-};
+// The size in points of the main display, or of the part that is free for windows. Throws DisplayError.
+Vec2i DisplaySize();
+Vec2i DesktopSize();
 
 struct WindowSettings {
   std::string title;
@@ -49,7 +44,6 @@ class Context {
  private:
   void Open(const WindowSettings& settings, unsigned flags);
 
-  Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, nullptr};
   std::unique_ptr<void, void (*)(void*)> context_{nullptr, nullptr};
 };

@@ -7,7 +7,7 @@ namespace engine {
 Sprite Portrait(std::string name, Template model, const PortraitSettings& settings) {
   return Sprite::Painted(std::move(name), settings.size, [model, settings](Vec2i) {
     Renderer* renderer = Renderer::AtWork();
-    return renderer ? renderer->Paint(model, settings) : Renderer().Paint(model, settings);
+    return renderer ? renderer->PaintPortrait(model, settings) : Renderer().PaintPortrait(model, settings);
   });
 }
 

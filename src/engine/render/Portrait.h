@@ -21,8 +21,9 @@ struct PortraitSettings {
   float fieldOfView = 20;
 };
 
-// The model's enabled meshes, fitted into the picture on a transparent ground. The template is built
-// under the run's root but never comes to life: no hook runs. The name is the sprite's identity.
+// The model's enabled meshes, without blob shadows, fitted into the picture on a transparent ground. The
+// template is built under the run's root but never comes to life: no hook runs. The name is the sprite's
+// identity.
 Sprite Portrait(std::string name, Template model, const PortraitSettings& settings = {});
 
 // The view in which the points just fill the picture.

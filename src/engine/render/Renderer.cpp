@@ -34,25 +34,27 @@ struct Easel {
   }
 };
 
+// Without the soft ones: a shadow would either be cut by the frame or push the model into the distance.
+bool BelongsInPortrait(const MeshRenderer* part) {
+  return part->IsEnabled() && part->GetMesh() &&
+         std::ranges::none_of(part->GetMesh()->Paints(), &Paint::isSoft);
+}
+
 // The model's nodes go at the end of the next frame, without ever having been active.
 std::vector<MeshRenderer*> BuildLifeless(const Template& model) {
   Node& studio = TheRuntime().tree().Root().AddChild("Portrait");
   studio.SetActive(false);
   studio.Destroy();
   std::vector<MeshRenderer*> parts = Instantiate(model, studio).FindAllBelow<MeshRenderer>();
-  std::erase_if(parts, [](const MeshRenderer* part) { return !part->IsEnabled() || !part->GetMesh(); });
+  std::erase_if(parts, std::not_fn(BelongsInPortrait));
   return parts;
 }
 
-// Shadows and glows may be cut by the frame; they must not push the model into the distance.
-std::vector<Vec3> SolidPointsOf(const std::vector<MeshRenderer*>& parts) {
+std::vector<Vec3> PointsOf(const std::vector<MeshRenderer*>& parts) {
   std::vector<Vec3> points;
   for (const MeshRenderer* part : parts) {
-    const Mesh& mesh = *part->GetMesh();
-    for (std::size_t i = 0; i < mesh.Positions().size(); ++i) {
-      const bool isSoft = i < mesh.Paints().size() && mesh.Paints()[i].isSoft;
-      if (!isSoft) points.push_back(part->node().ToWorld(mesh.Positions()[i]));
-    }
+    for (const Vec3& position : part->GetMesh()->Positions())
+      points.push_back(part->node().ToWorld(position));
   }
   return points;
 }
@@ -90,9 +92,12 @@ DrawCounts Renderer::Draw(Runtime& runtime) {
   runtime.PrepareDrawing();
   tools_->atlas.BeginFrame();
   tools_->uiPass.Gather(tools_->atlas);
-  const DrawCounts counts = tools_->uiPass.Gathered().CoversScreen() ? DrawCounts{} : DrawWorld();
+  const DrawList& ui = tools_->uiPass.Gathered();
+  DrawCounts counts = ui.CoversScreen() ? DrawCounts{} : DrawWorld();
   tools_->screen->picture.Bind();
   tools_->uiPass.Draw();
+  counts.drawCalls += ui.Batches().size();
+  counts.triangles += ui.Vertices().size() / 3;
   return counts;
 }
 
@@ -124,10 +129,10 @@ Bitmap Renderer::Screenshot(Runtime& runtime) {
 }
 
 // With a list of its own, since the screen's may be half filled when a portrait is asked for.
-Bitmap Renderer::Paint(const Template& model, const PortraitSettings& settings) {
+Bitmap Renderer::PaintPortrait(const Template& model, const PortraitSettings& settings) {
   context_.MakeCurrent();
   const std::vector<MeshRenderer*> parts = BuildLifeless(model);
-  const View view = FramePortrait(SolidPointsOf(parts), settings);
+  const View view = FramePortrait(PointsOf(parts), settings);
   SceneList list;
   list.Begin(view, tools_->atlas);
   for (const MeshRenderer* part : parts) part->Draw(list);

@@ -29,7 +29,7 @@ class Renderer {
   Bitmap Screenshot(Runtime& runtime);
 
   // See Portrait.
-  Bitmap Paint(const Template& model, const PortraitSettings& settings);
+  Bitmap PaintPortrait(const Template& model, const PortraitSettings& settings);
   // The renderer whose Draw is running, or null.
   static Renderer* AtWork();
 

@@ -10,10 +10,10 @@ namespace engine {
 // The defaults show a face that looks up in about its own colour.
 struct Lighting {
   Vec3 up = kUp;
-  Vec3 towardsSun{-0.45f, 0.8f, -0.4f};  // of any length
-  Color sun{0.56f, 0.48f, 0.34f};
-  Color sky{0.60f, 0.65f, 0.75f};
-  Color ground{0.46f, 0.44f, 0.52f};
+  Vec3 towardsSun{-0.45f, 0.72f, -0.52f};  // of any length
+  Color sun{0.55f, 0.48f, 0.35f};
+  Color sky{0.62f, 0.67f, 0.76f};
+  Color ground{0.56f, 0.55f, 0.62f};
 
   // The same light for a world that is turned, such as one whose up is -z.
   Lighting Turned(const Quat& rotation) const {
