@@ -23,9 +23,15 @@ const char* AttributeOf(const std::string& tag, std::string_view name) {
   return nullptr;
 }
 
+// The root element's opening tag, without its closing bracket.
+std::string_view RootTagOf(std::string_view svg) {
+  svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+  svg = svg.substr(0, svg.find('>'));
+  return svg.ends_with('/') ? svg.substr(0, svg.size() - 1) : svg;
+}
+
 Vec2 SizeOfSvg(const std::string& name, const std::string& svg) {
-  const auto start = std::min(svg.find("<svg"), svg.size());
-  const std::string root = svg.substr(start, svg.find('>', start) - start) + '>';
+  const std::string root = std::string(RootTagOf(svg)) + '>';
   const char* width = AttributeOf(root, "width");
   const char* height = AttributeOf(root, "height");
   Vec2 size;
@@ -38,15 +44,24 @@ Vec2 SizeOfSvg(const std::string& name, const std::string& svg) {
   return size;
 }
 
-Bitmap RasterizeSvg(const std::string& name, const std::string& svg, Vec2i pixels) {
+// Left to scale a picture itself, the decoder keeps the aspect and leaves the last row or column of
+// pixels half empty. Of two attributes of one name it heeds the later.
+std::string StretchedTo(Vec2i pixels, const std::string& svg, Vec2 size) {
+  const std::string_view root = RootTagOf(svg);
+  std::string attributes =
+      fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", pixels.x, pixels.y);
+  if (root.find("viewBox") == root.npos) attributes += fmt::format(R"( viewBox="0 0 {} {}")", size.x, size.y);
+  return std::string(svg).insert(root.data() + root.size() - svg.data(), attributes);
+}
+
+Bitmap RasterizeSvg(const std::string& name, const std::string& svg) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      IMG_LoadSizedSVG_RW(source, pixels.x, pixels.y), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source),
+                                                                         SDL_FreeSurface);
   SDL_RWclose(source);
   if (!surface) throw FileError(fmt::format("cannot draw the picture \"{}\": {}", name, IMG_GetError()));
 
-  // The decoder rounds its size up, at times by a whole empty pixel.
-  Bitmap bitmap = Bitmap::Filled(std::min(surface->w, pixels.x), std::min(surface->h, pixels.y));
+  Bitmap bitmap = Bitmap::Filled(surface->w, surface->h);
   for (int y = 0; y < bitmap.height; ++y) {
     const auto* row = static_cast<const std::byte*>(surface->pixels) + y * surface->pitch;
     std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(std::uint32_t));
@@ -103,7 +118,8 @@ bool Sprite::IsPainted() const { return recipe_ && recipe_->painter; }
 
 Bitmap Sprite::Rasterize(Vec2i pixels) const {
   if (!recipe_) throw InvalidOperationError("the empty sprite has no pixels");
-  return IsPainted() ? recipe_->painter(pixels) : RasterizeSvg(recipe_->name, recipe_->svg, pixels);
+  if (IsPainted()) return recipe_->painter(pixels);
+  return RasterizeSvg(recipe_->name, StretchedTo(pixels, recipe_->svg, recipe_->size));
 }
 
 }  // namespace engine

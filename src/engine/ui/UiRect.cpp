@@ -128,8 +128,8 @@ UiRect& UiRect::SetFlex(float weight) {
 }
 
 UiRect& UiRect::IgnoreLayout(bool isIgnored) {
-  InvalidateLayout();
   ignoresLayout_ = isIgnored;
+  if (UiRect* parent = node().Parent()->Find<UiRect>()) parent->InvalidateLayout();
   InvalidateLayout();
   return *this;
 }

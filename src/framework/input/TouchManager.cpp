@@ -1,7 +1,7 @@
 #include "framework/input/TouchManager.h"
 
 #include "engine/runtime/Runtime.h"
-#include "engine/ui/Ui.h"
+#include "engine/ui/UiQueries.h"
 #include "framework/utilities/Matt.h"
 
 namespace Kernova {
@@ -58,7 +58,7 @@ void TouchManager::OnFrame() {
 }
 
 void TouchManager::Begin(Vec2 posPixel) {
-  OnTouchBegin.Notify(posPixel, IsOverUi(posPixel));
+  OnTouchBegin.Notify(posPixel, IsPointerOverUi());
   lastPos = startPos = centPos_joystick2 = posPixel;
   startDateTime = UtcTicks();
   IsTouchNow = true;

@@ -8,7 +8,8 @@ void Image::Draw(Brush& brush) const {
   Rect area = brush.Area();
   if (keepsAspect && sprite) {
     const Vec2 ratio = area.Size() / sprite.Size();
-    const Vec2 half = sprite.Size() * std::min(ratio.x, ratio.y) / 2.f;
+    const float scale = overfills ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+    const Vec2 half = sprite.Size() * scale / 2.f;
     area = {area.Center() - half, area.Center() + half};
   }
   Vec2 shown(1);

@@ -14,6 +14,8 @@ class Image : public Graphic {
   Sprite sprite;
   Color color;
   bool keepsAspect = false;
+  // While keeping its aspect, it leaves no gap and sticks out instead: a backdrop for any screen.
+  bool overfills = false;
   // The share that is shown, from the left or from the bottom.
   float fillAmount = 1;
   Axis fillAxis = kHorizontal;

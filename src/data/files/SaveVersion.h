@@ -1,0 +1,13 @@
+// The gate in front of every save file. While the preferences hold no save version, or another one,
+// each store ignores its files and writes fresh data over them as it loads.
+#pragma once
+
+namespace game {
+
+inline constexpr int kSaveVersion = 67;
+
+bool IsSaveVersionCurrent();
+// Only once every store has loaded: a later one would trust the files of another version.
+void MarkSaveVersionCurrent();
+
+}  // namespace game

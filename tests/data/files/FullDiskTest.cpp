@@ -1,0 +1,56 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "data/progress/DataMainManager.h"
+#include "support/RuntimeTest.h"
+
+namespace game {
+namespace {
+
+// While it lives, the system takes only the first bytes of every file.
+class ShortWrites {
+ public:
+  ShortWrites() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit tight{.rlim_cur = 40, .rlim_max = limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~ShortWrites() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit limit_{};
+};
+
+class FullDiskTest : public RuntimeTest {
+ protected:
+  FullDiskTest() {
+    runtime.reset();
+    platform.dataFiles = std::make_unique<DiskFiles>(folder);
+  }
+  ~FullDiskTest() override { std::filesystem::remove_all(folder); }
+
+  IDataMainManager& Launch() {
+    Restart();
+    auto& progress = Spawn().Add<DataMainManager>();
+    Frames();
+    return progress;
+  }
+
+  const std::filesystem::path folder = fmt::format("{}gridhold_full_disk_{}", testing::TempDir(), getpid());
+};
+
+TEST_F(FullDiskTest, AShortWriteIsAnErrorAndKeepsTheOldSave) {
+  IDataMainManager& progress = Launch();
+  progress.SetDataMain(DataMainPeremen::Meta_Gem, 10, true);
+  EXPECT_THROW((ShortWrites(), progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true)), FileError);
+  EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), 10);
+}
+
+}  // namespace
+}  // namespace game

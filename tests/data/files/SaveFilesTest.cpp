@@ -1,0 +1,154 @@
+#include "data/StoresTest.h"
+
+namespace game {
+namespace {
+
+using testing::AnyOf;
+using Fault = FaultyFiles::Fault;
+
+const std::string kMain = "DataMain.bin", kNew = "DataMain_new.bin", kOld = "DataMain_old.bin";
+constexpr int kFreshGems = 5;
+
+class SaveFilesTest : public StoresTest {
+ protected:
+  // What main, `_new` and `_old` hold; an empty text is a missing file.
+  using Copies = std::array<std::string, 3>;
+
+  void SaveGems(int gems) { progress().SetDataMain(Key::Meta_Gem, gems, true); }
+  int Gems() { return progress().Get<int>(Key::Meta_Gem); }
+
+  std::string FileWith(int gems) {
+    SaveGems(gems);
+    return files().contents.at(kMain);
+  }
+
+  void LaunchOn(const Copies& copies) {
+    for (int i = 0; const std::string& name : {kMain, kNew, kOld}) {
+      files().contents.erase(name);
+      if (const std::string& bytes = copies[i++]; !bytes.empty()) files().contents[name] = bytes;
+    }
+    Launch();
+  }
+
+  Copies OnDisk() {
+    auto contents = files().contents;
+    return {contents[kMain], contents[kNew], contents[kOld]};
+  }
+};
+
+TEST_F(SaveFilesTest, AFirstRunWritesEveryStoreOnceAndThenTheVersion) {
+  for (const std::string name : {"DataMain", "CardSave", "UnitSave", "BuildSave", "BetterSave",
+                                 "FractionSave", "LawSave", "ArenaSave", "ChestPlaceSave", "LiderSave"}) {
+    EXPECT_TRUE(files().Exists(name + ".bin")) << name;
+    EXPECT_FALSE(files().Exists(name + "_new.bin") || files().Exists(name + "_old.bin")) << name;
+  }
+  EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
+
+  const auto afterFirstRun = files().contents;
+  Launch();
+  EXPECT_EQ(files().contents, afterFirstRun);
+}
+
+TEST_F(SaveFilesTest, AMissingOrOtherVersionStartsEveryStoreFresh) {
+  const std::function<void()> spoilers[] = {
+      [&] { runtime->preferences().Set("VERSION_DATA_MAIN", 66); },
+      [&] {
+        std::erase_if(files().contents, [](auto& file) {
+          return !file.first.starts_with("DataMain") && file.first.find("Save") == std::string::npos;
+        });
+      },
+  };
+  for (const auto& spoilVersion : spoilers) {
+    const std::string earlier = FileWith(40);
+    The<CardSaver>().Get_CardSave(TypeCard::Orc_Unit_Imp).lvlCard = 4;
+    The<CardSaver>().Save();
+    The<DataArenaMM>().Get_ArenaSave(1)->countWin = 2;
+    The<DataArenaMM>().Save_ArenaSave();
+    The<DataChestMM>().Get_ChestPlaceSave(0)->AddChest(1);
+    The<DataChestMM>().Save_ChestSave(false);
+    The<DataLigaMM>().Set_LiderBoard(1);
+    spoilVersion();
+
+    // The second launch trusts the files, so it shows that they were overwritten.
+    for (int launch = 0; launch < 2; ++launch) {
+      Launch();
+      EXPECT_EQ(Gems(), kFreshGems);
+      EXPECT_EQ(The<CardSaver>().Get_CardSave(TypeCard::Orc_Unit_Imp).lvlCard, 1);
+      EXPECT_EQ(The<DataArenaMM>().Get_ArenaSave(1)->countWin, 0);
+      EXPECT_FALSE(The<DataChestMM>().Get_ChestPlaceSave(0)->isHaveChest);
+      EXPECT_TRUE(The<DataLigaMM>().Get_listLiderSave().empty());
+      EXPECT_EQ(files().contents.at(kOld), earlier);
+      EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
+    }
+  }
+}
+
+TEST_F(SaveFilesTest, AWriteRotatesTheMainFileIfThereIsOne) {
+  const std::string first = FileWith(10), second = FileWith(20);
+  EXPECT_EQ(OnDisk(), (Copies{second, "", first}));
+
+  LaunchOn({"", "damaged", first});
+  SaveGems(20);
+  EXPECT_EQ(OnDisk(), (Copies{second, "", first}));
+}
+
+TEST_F(SaveFilesTest, AReadTakesTheFirstUsableCopyAndWritesNothing) {
+  const std::string a = FileWith(10), b = FileWith(20), c = FileWith(30);
+  const std::string foreign = files().contents.at("LiderSave.bin");
+  const std::pair<Copies, int> cases[] = {
+      {{a, b, c}, 10},
+      {{"", b, c}, 20},
+      {{foreign, b, ""}, 20},
+      {{"junk", "", c}, 30},
+      {{"", "junk", c}, 30},
+      {{"junk", foreign, "junk"}, kFreshGems},
+      {{"", "", ""}, kFreshGems},
+  };
+  for (const auto& [copies, gems] : cases) {
+    LaunchOn(copies);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(OnDisk(), copies);
+  }
+}
+
+TEST_F(SaveFilesTest, EveryTruncationIsPassedOver) {
+  progress().SetDataMain(Key::Meta_namePL, "Ida", false);
+  SaveGems(10);
+  const std::string whole = FileWith(20);
+  for (std::size_t length = 0; length < whole.size(); ++length) {
+    files().contents[kMain] = whole.substr(0, length);
+    ASSERT_EQ(The<DataMainManager>().Load().at(Key::Meta_Gem).v, DataMainValue(10)) << length;
+  }
+}
+
+TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent) {
+  const std::string stale = FileWith(1), good = FileWith(10);
+  const Copies starts[] = {
+      {good, "", ""},    {good, "", stale},     {good, "junk", stale}, {good, stale, ""},  {"", good, ""},
+      {"", good, stale}, {"junk", good, stale}, {"junk", "", good},    {"", "junk", good},
+  };
+  for (const Copies& start : starts) {
+    for (const Fault fault : {Fault::Fails, Fault::FailsLate, Fault::StopsThere}) {
+      bool hasStruck = true;
+      for (int operation = 0; hasStruck; ++operation) {
+        SCOPED_TRACE(fmt::format("start {}, fault {}, operation {}", &start - starts, static_cast<int>(fault),
+                                 operation));
+        LaunchOn(start);
+        files().Arm(fault, operation);
+        bool isReportedSaved = true;
+        try {
+          SaveGems(20);
+        } catch (const FileError&) {
+          isReportedSaved = false;
+        }
+        hasStruck = files().hasStruck;
+        ASSERT_TRUE(hasStruck || isReportedSaved);
+        Launch();
+        ASSERT_THAT(Gems(), AnyOf(20, isReportedSaved ? 20 : 10));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
