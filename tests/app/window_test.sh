@@ -8,6 +8,9 @@ game=
 trap '[[ -z $game ]] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# SDL asks for the session bus, whose library leaks its complaint when there is none.
+echo leak:libdbus-1 >leaks
+export LSAN_OPTIONS="suppressions=$work/leaks:print_suppressions=0"
 
 fail() {
   echo "FAILED: $1" >&2

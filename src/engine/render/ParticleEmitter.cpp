@@ -148,7 +148,9 @@ void ParticleEmitter::DrawParticle(SceneList& list, const Pose& origin, float ag
   const Quat facing =
       effect.liesFlat ? origin.rotation * FromToRotation(kForward, effect.direction) : view.Rotation();
   const float pixels = size * view.PixelsPerUnitAt(position) > kSmallPicture ? kLargePicture : kSmallPicture;
-  list.AddQuad({Vec2(-0.5f), Vec2(0.5f)}, Compose(position, facing * AngleAxis(angle, kForward), Vec3(size)),
+  // Brought forward by its own radius, so that the ground under it does not cut it off.
+  const Vec3 shown = effect.liesFlat ? position : MoveTowards(position, view.Eye(), size / 2);
+  list.AddQuad({Vec2(-0.5f), Vec2(0.5f)}, Compose(shown, facing * AngleAxis(angle, kForward), Vec3(size)),
                color, list.Pictures().Picture(effect.sprite, Vec2(pixels)));
 }
 

@@ -63,7 +63,7 @@ class Component : public Object {
   friend class Node;
   friend class SceneTree;
 
-  enum Tick { kPhysicsStep, kFrame, kLateFrame, kTickCount };
+  enum Tick { kPhysicsTick, kFrameTick, kLateTick, kTickCount };
   using Hook = void (Component::*)();
 
   template <class T>

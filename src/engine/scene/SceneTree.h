@@ -60,9 +60,9 @@ class SceneTree {
   void Run(Component::Tick tick, Component::Hook hook);
 
   void RunStartHooks();
-  void RunPhysicsHooks() { Run(Component::kPhysicsStep, &Component::OnPhysicsStep); }
-  void RunFrameHooks() { Run(Component::kFrame, &Component::OnFrame); }
-  void RunLateHooks() { Run(Component::kLateFrame, &Component::OnLateFrame); }
+  void RunPhysicsHooks() { Run(Component::kPhysicsTick, &Component::OnPhysicsStep); }
+  void RunFrameHooks() { Run(Component::kFrameTick, &Component::OnFrame); }
+  void RunLateHooks() { Run(Component::kLateTick, &Component::OnLateFrame); }
   // True when anything went.
   bool FinishFrame();
   void Clear();

@@ -1,3 +1,5 @@
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiTest.h"
 #include "support/Screenshot.h"
 #include "support/WidgetSheet.h"
@@ -39,6 +41,20 @@ TEST_F(UiDrawingTest, SortsFadesClipsFillsAndSlices) {
     EXPECT_EQ(ColorAt(picture, inside.x, inside.y), kRed) << inside.x;
     EXPECT_EQ(ColorAt(picture, outside.x, outside.y), kBlue) << outside.x;
   }
+}
+
+TEST_F(UiDrawingTest, APortraitPaintedInMidFrameDisturbsNothing) {
+  const Template block("Block", [](Node& node) {
+    node.Add<MeshRenderer>(MeshBuilder().With(Paint::Main()).CenteredBox(kOne).Build(),
+                           MakeMaterial({.color = kRed, .isLit = false}));
+  });
+  Node& canvas = AddCanvas();
+  canvas.Add<Image>(kBlue);
+  Box(canvas, {50, 50}, Align::TopRight).node().Add<Image>(Portrait("block", block));
+
+  const Bitmap picture = Renderer().Screenshot(*runtime);
+  EXPECT_EQ(ColorAt(picture, 350, 787), kRed);
+  EXPECT_EQ(ColorAt(picture, 10, 10), kBlue);
 }
 
 TEST_F(UiDrawingTest, EveryWidgetDrawsAndOnlyRowsInViewAreSeen) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/Kinds.h"
+#include "engine/scene/Template.h"
+#include "framework/Namespaces.h"
+
+namespace game {
+
+Template MatchScene();
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "content/models/Portraits.h"
+
+namespace game {
+
+Sprite CardPortrait(TypeCard) { return Sprite::Load("cards/not"); }
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "content/run/RunServices.h"
+
+#include "content/run/Stores.h"
+#include "content/theme/Widgets.h"
+#include "framework/scenes/LoadingScreen.h"
+#include "menu/begin/SceneBegin_C.h"
+
+namespace game {
+namespace {
+
+using namespace theme;
+
+// It starts closed, and so is the first thing the player sees.
+void AddCurtain(Node& run) {
+  constexpr int kAboveEveryLayer = 1000;
+  Node& curtain = run.AddChild("Curtain");
+  curtain.Add<Canvas>(kAboveEveryLayer);
+  curtain.Add<LoadingScreen>().image = curtain.Add<CanvasGroup>();
+  Backdrop(curtain, "backdrops/curtain").rect().CatchTouches();
+  Icon(curtain, Put(Align::Top, {340, 140}, {0, -96}), "backdrops/title");
+}
+
+}  // namespace
+
+Template RunServices(Tables tables) {
+  return {"Services", [tables = std::move(tables)](Node& run) {
+            AddStores(run, tables);
+            run.Add<SceneManager>();
+            AddCurtain(run);
+          }};
+}
+
+void DefineLayers(Layers& layers) {
+  for (int layer = 11; const char* name : {"CellOne", "CellDel", "UnitMy", "UnitEnemy"})
+    layers.Define(layer++, name);
+}
+
+Template BeginScene() {
+  return {"Begin", [](Node& scene) { scene.Add<SceneBegin_C>(); }};
+}
+
+}  // namespace game
