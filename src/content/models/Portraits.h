@@ -1,3 +1,4 @@
+// The pictures of unit and building cards: the card's own model, in the player's colours.
 #pragma once
 
 #include "data/Kinds.h"
@@ -6,6 +7,7 @@
 
 namespace game {
 
-Sprite CardPortrait(TypeCard);
+// Throws KeyNotFoundError for a card that makes neither a unit nor a building.
+Sprite CardPortrait(TypeCard card);
 
 }  // namespace game

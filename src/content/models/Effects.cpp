@@ -1,0 +1,7 @@
+#include "content/models/Effects.h"
+
+namespace game {
+
+void AddEffectLook(Node&, TypePool) {}
+
+}  // namespace game
