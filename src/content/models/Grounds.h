@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/Kinds.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 #include "framework/Namespaces.h"
 
