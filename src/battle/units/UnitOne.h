@@ -28,6 +28,9 @@ constexpr std::string_view UnitLayerOf(bool isMy) { return isMy ? "UnitMy" : "Un
 
 class UnitOne final : public Combatant {
  public:
+  // What the law of that name multiplies health by.
+  static constexpr float kFeast = 2;
+
   // Stands in the second line, and takes more from arrows.
   bool isArcher = false;
 

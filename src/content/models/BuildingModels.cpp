@@ -1,13 +1,28 @@
 #include "content/models/BuildingModels.h"
 
-namespace game {
+#include "content/models/BuildingShapes.h"
+#include "content/models/Materials.h"
+#include "content/models/Workshop.h"
 
-BuildingModel AddBuildingModel(Node& building, TypeBuild) {
+namespace game {
+namespace {
+
+// A little short of facing the camera, so that a sunlit and a shaded wall show.
+constexpr float kTurnDegrees = 200;
+constexpr float kShadowRadius = 0.62f;
+
+}  // namespace
+
+BuildingModel AddBuildingModel(Node& building, TypeBuild type) {
   BuildingModel model;
-  for (int level = 1; level <= 3; ++level) {
-    model.levels.push_back(&building.AddChild("Level"));
-    model.renderers.push_back(&model.levels.back()->Add<MeshRenderer>());
+  for (int level = 1; level <= kLevelLooks; ++level) {
+    Node& look = workshop::AddUpright(building, "Level" + std::to_string(level));
+    look.SetLocalRotation(look.LocalRotation() * Euler(0, kTurnDegrees, 0));
+    look.SetActive(level == 1);
+    model.levels.push_back(&look);
+    model.renderers.push_back(&look.Add<MeshRenderer>(ShapeOf(type, level), SideMaterial(true, level)));
   }
+  workshop::AddShadow(building, kShadowRadius);
   return model;
 }
 
