@@ -32,8 +32,12 @@ class MatchTest : public GameTest {
   // Up to the offer of the base card.
   void StartTutorial() {
     Launch();
-    AwaitScene(kMatchScene);
-    Seconds(0.6);
+    AwaitFirstOffer();
+  }
+  // These two have an opponent that does nothing by itself.
+  void StartAlone() {
+    Launch();
+    AwaitFirstOfferAlone();
   }
   void StartMatch(int arena, int winsThere = 0) {
     StartTutorial();
@@ -41,18 +45,23 @@ class MatchTest : public GameTest {
     Set(GAME_numberArena, arena);
     Service<DataArenaMM>().Get_ArenaSave(arena)->countWin = winsThere;
     Reload();
+    AwaitFirstOfferAlone();
+  }
+  void AwaitFirstOffer() {
     AwaitScene(kMatchScene);
     Seconds(0.6);
+  }
+  void AwaitFirstOfferAlone() {
+    ASSERT_TRUE(RunUntil([&] { return runtime->tree().CurrentSceneIndex() == kMatchScene && IsOpen(TypeWind::top); }));
+    // Its loop has not begun yet, and will find no stage left.
+    Opponent().nEtap012 = static_cast<int>(kStages.size());
+    AwaitFirstOffer();
+    Seconds(1);
   }
   void Reload() {
     const Ref<Node> old = Scene();
     Service<ISceneManager>().LoadSceneAsync(kMatchScene);
     ASSERT_TRUE(RunUntil([&] { return !old; }));
-  }
-  // The tutorial match, with an opponent that does nothing.
-  void StartAlone() {
-    StartTutorial();
-    Opponent().nEtap012 = static_cast<int>(kStages.size());
   }
   // Sells what is on offer, with the player's loop moved on so that `stage` comes next.
   void SkipTo(int stage) {

@@ -89,7 +89,6 @@ TEST_P(MatchScreens, NoTextIsCutOnAnyStage) {
 TEST_P(MatchScreens, NoTextIsCutInADefeat) {
   platform.screenSize = {540, GetParam()};
   StartMatch(2);
-  Opponent().nEtap012 = static_cast<int>(kStages.size());
   BuildUp(false);
   Set(GameHeart_my, 1);
   Fight(5);
