@@ -13,6 +13,8 @@ using game::TypeFraction;
 engine::Template UnitSheet();
 engine::Template BuildingSheet();
 
+engine::Template PortraitSheet();
+
 // A fraction's land with both halves of a board in mid-match, as the match's camera sees it.
 engine::Template GroundSheet(TypeFraction fraction, bool isBattleLayout);
 

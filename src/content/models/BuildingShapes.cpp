@@ -11,7 +11,7 @@ namespace {
 using namespace workshop;
 
 constexpr Color kPaving = Color::Hex(0xA9A49E), kTurf = Color::Hex(0x7FCB52);
-constexpr Color kAsh = Color::Hex(0x4D465C), kSand = Color::Hex(0xE9CD96);
+constexpr Color kAsh = Color::Hex(0x6A6080), kSand = Color::Hex(0xE9CD96);
 constexpr Paint kWitchlight = Paint::Glow(Color::Hex(0xA8FF6B));
 
 MeshBuilder Walls(Brush at, const Paint& paint) { return at.With(paint).Graded(0.72f); }
@@ -50,8 +50,9 @@ void Castle(Brush b, int level) {
   Flag(b.At(0, keep + 18, -4), 18, level > 1 ? kTrim : kSide);
 }
 
-void Tower(Brush b, int level) {
-  const float height = 42 + 7 * level;
+void Tower(Brush site, int level) {
+  Brush b = site.Scaled({1.25f, 1, 1.25f});
+  const float height = 38 + 6 * level;
   Walls(b, kStone).Lathe(8, {{23, 0}, {17, 12}, {16, height - 8}, {24, height}, {24, height + 5}});
   Door(b.At(0, 0, 21.6f).Turned(-17, 0, 0), 12, 17);
   Sheet(b.At(0, height - 6, 18), kSide, {{-7, 0}, {7, 0}, {7, -16}, {0, -22}, {-7, -16}});
@@ -67,9 +68,10 @@ void Barracks(Brush b, int level) {
   b.At(-27, 0, 6).Repeated(4, {18, 0, 0}).With(kBark).Topless().Box({4, 24, 3});
   Door(b.At(0, 0, 6.4f), 13, 19);
   Brush arms = b.At(0, 38, 5).Turned(-35, 0, 0);
-  Sheet(arms.Mirrored().Turned(0, 0, 45), kWhite,
-        {{-2.5f, -17}, {-2.5f, 15}, {0, 21}, {2.5f, 15}, {2.5f, -17}});
-  Sheet(arms.At(0, 0, 1), kGold, {{-7, 7}, {7, 7}, {6, -3}, {0, -9}, {-6, -3}});
+  Brush swords = arms.Mirrored().At(0, 2, 0).Turned(0, 0, 42);
+  Sheet(swords, kWhite, {{-2.8f, -9}, {-2.8f, 17}, {0, 24}, {2.8f, 17}, {2.8f, -9}});
+  swords.At(0, -10, 0).With(kGold).CenteredBox({14, 3.5f, 3});
+  swords.At(0, -19, 0).With(kInk).Box({3.5f, 8, 2});
   Brush target = b.At(-20, 12, 24).Turned(60, 0, 0);
   target.At(0, -3, 0).With(kIvory).Prism(8, 11, 3);
   target.At(0, 0.4f, 0).With(kSide).Disc(8, 7);
@@ -82,7 +84,7 @@ void Barracks(Brush b, int level) {
 }
 
 void Blacksmith(Brush b, int level) {
-  House(b.At(-8, 0, -15), {42, 24, 28}, 16, kWood);
+  House(b.At(-8, 0, -15), {42, 24, 28}, 16, kIvory);
   Door(b.At(-12, 0, -0.6f), 14, 18);
   const float chimney = 46 + 6 * level;
   Brush forge = b.At(22, 0, -10);
@@ -95,16 +97,18 @@ void Blacksmith(Brush b, int level) {
   anvil.With(kBark).Prism(6, 12, 6);
   anvil.At(0, 6, 0).With(kIron).Extrude(
       {{-10, 0}, {10, 0}, {5, 4}, {5, 8}, {15, 11}, {15, 17}, {-25, 17}, {-14, 10}, {-5, 8}, {-5, 4}}, 12);
-  anvil.At(0, 23.2f, 0).With(kSteel).Quad({29, 11});
-  anvil.With(kWood).Rod({22, 28, 2}, {4, 36, 0}, 2, 2);
-  anvil.At(3, 36, 0).Turned(0, 0, -24).With(kSteel).CenteredBox({9, 15, 9});
+  anvil.At(0, 23.2f, 0).With(kBasalt.Shaded(1.3f)).Quad({29, 11});
+  anvil.At(2, 23.4f, 0).With(kFire).Box({14, 2.5f, 5});
+  Brush hammer = b.At(-8, 35, -6).Turned(-48, 0, 0).Turned(0, 0, 35);
+  hammer.With(kBark).CenteredBox({4, 24, 3});
+  hammer.At(0, 10, 1).With(kWhite).CenteredBox({17, 9, 6});
 }
 
 void Treant(Brush b, int level) {
   constexpr Color kHide = Color::Hex(0xA86C3A);
   Walls(b, kHide).Topless().Lathe(6, {{22, 0}, {17, 12}, {18, 52}});
   b.Turned(0, 36, 0).Around(5).With(kBark).Rod({0, 9, 12}, {0, 0, 36}, 8, 0);
-  Patch(b.Mirrored().At(5, 29, 15.6f), kLamp, {6, 7});
+  Patch(b.Mirrored().At(5, 28, 15.9f), kLamp, {7, 9});
   b.Mirrored().With(kBark).Rod({1, 33, 16}, {11, 37, 15}, 2, 2.6f, 3);
   Patch(b.At(0, 15, 15.4f), kInk, {12, 6});
   b.With(kHide).Rod({0, 26, 14}, {0, 22, 24}, 3.5f, 0);
@@ -124,7 +128,7 @@ void Orchard(Brush b, int level) {
     Walls(crown, Color::Hex(0x7BD648)).Sphere(18, 7, 4);
     for (const Vec3& place :
          {Vec3(-10, 3, 13), Vec3(9, 0, 14), Vec3(1, 13, 10), Vec3(13, 11, 0), Vec3(-10, 14, -2)})
-      crown.At(place).With(kSideLight).Sphere(5.5f, 5, 2);
+      crown.At(place).With(kSideLight).Sphere(6.5f, 5, 2);
   };
   fruitTree(b.At(-15, 0, -8).Scaled(1.05f + 0.05f * level));
   fruitTree(b.At(19, 0, -2).Scaled(0.7f + 0.1f * level));
@@ -152,19 +156,21 @@ void Mycelium(Brush b, int level) {
 }
 
 void Pagoda(Brush b, int level) {
-  Door(b.At(0, 0, 21.4f), 13, 14, kFire);
-  float height = 0, width = 42;
-  for (int storey = 0; storey <= std::min(level + 1, 3); ++storey, height += 21, width *= 0.78f) {
-    Brush floor = b.At(0, height, 0);
-    Walls(floor, kIvory).Topless().Box({width, 17, width});
-    Brush eaves = floor.At(0, 16, 0);
-    Tiles(eaves).Lathe(4, {{width * 1.03f, 0}, {width * 0.66f, 3}, {width * 0.4f, 9}});
-    const float corner = width * 0.69f;
-    eaves.Around(4)
-        .With(level > 1 ? kTrim : kIvory)
-        .Rod({corner - 3, 0, corner - 3}, {corner + 4, 10, corner + 4}, 3, 0, 3);
+  constexpr float kStorey = 27;
+  float width = 36;
+  for (int storey = 0; storey < 3; ++storey, width *= 0.72f) {
+    Brush floor = b.At(0, storey * kStorey, 0);
+    Walls(floor, kIvory).Topless().Box({width, kStorey - 4, width});
+    floor.Around(4).At(width / 2, 0, width / 2).With(kInk).Topless().Box({4, kStorey - 4, 4});
+    Door(floor.At(0, storey ? 4 : 0, width / 2 + 0.3f), width * 0.36f, 12, kFire);
+    Brush eaves = floor.At(0, kStorey - 5, 0);
+    const float corner = width / 2 + 8;
+    eaves.With(kTrim).Topless().TaperedBox({2 * corner, 2, 2 * corner}, Vec2(2 * corner - 2));
+    Tiles(eaves).Lathe(
+        4, {{corner * 1.38f, 2}, {corner * 0.85f, 4}, {storey < 2 ? width * 0.45f : 0, storey < 2 ? 8 : 15}});
+    eaves.Around(4).With(kSideLight).Rod({corner - 4, 1, corner - 4}, {corner + 4, 9, corner + 4}, 4, 0, 3);
   }
-  b.At(0, height + 3, 0).With(kTrim).Lathe(4, {{3, 0}, {6, 4}, {0, 10 + 4.f * level}});
+  b.At(0, 3 * kStorey + 6, 0).With(kTrim).Lathe(4, {{2, 0}, {5, 4}, {0, 8 + 3 * level}});
 }
 
 void Mangler(Brush b, int level) {
@@ -188,7 +194,7 @@ void Mangler(Brush b, int level) {
 void Cemetery(Brush b, int level) {
   Brush crypt = b.At(10, 0, -18);
   Walls(crypt, kStone).Topless().Box({28, 22 + 3 * level, 24});
-  Tiles(crypt.At(0, 22 + 3 * level, 0)).Roof({36, 15, 29});
+  Tiles(crypt.At(0, 22 + 3 * level, 0)).Roof({35, 12, 26});
   Door(crypt.At(0, 0, 12.3f), 13, 19, kWitchlight);
   const auto cross = [](Brush at, const Paint& paint) {
     at.With(paint).Box({5.5f, 28, 5});
@@ -198,8 +204,7 @@ void Cemetery(Brush b, int level) {
   cross(b.At(-22, 0, 6).Turned(-8, 0, 8).Scaled(1.15f), kIvory);
   for (const Vec3& place : {Vec3(0, 0, 17), Vec3(23, 0, 11)}) {
     Brush grave = b.At(place);
-    Walls(grave.Turned(-12, 0, 0), kStone)
-        .Extrude({{-7, 0}, {-7, 13}, {-4, 18}, {4, 18}, {7, 13}, {7, 0}}, 4);
+    grave.Turned(-15, 0, 0).With(kStone).Extrude({{-7, 0}, {-7, 13}, {-4, 18}, {4, 18}, {7, 13}, {7, 0}}, 4);
     grave.At(0, 0, 10).With(kSide).TaperedBox({13, 3, 15}, {9, 12});
   }
   Brush tree = b.At(-22, 0, -18).With(kBark);
@@ -231,7 +236,7 @@ void Onion(Brush at, float radius, const Paint& paint) {
   at.Scaled(radius / 10)
       .With(paint)
       .Graded(0.8f)
-      .Lathe(7, {{7.5f, 0}, {10.5f, 5}, {8, 11}, {2, 15.5f}, {0, 22}});
+      .Lathe(7, {{7.5f, 0}, {10.5f, 5}, {7.5f, 11}, {2.5f, 16}, {0, 26}});
 }
 
 void Palace(Brush b, int level) {
@@ -243,7 +248,7 @@ void Palace(Brush b, int level) {
   b.At(0, 0.4f, 28).With(kSide).Quad({13, 17});
   b.At(0, 25, -3).With(kIvory).Topless().Prism(7, 15, 5 + 3 * level);
   Onion(b.At(0, 29 + 3 * level, -3), 20, kSideLight);
-  b.At(0, 69 + 3 * level, -3).With(kTrim).Sphere(4.5f, 4, 2);
+  b.At(0, 77 + 3 * level, -3).With(kTrim).Sphere(4.5f, 4, 2);
   const auto minarets = [&](float depth, float height) {
     Brush foot = b.Mirrored().At(29, 0, depth);
     Walls(foot, kIvory).Topless().Prism(6, 6.5f, height);
@@ -272,7 +277,8 @@ void Dispenser(Brush b, int level) {
   Coins(b.At(25, 0, 20), 2);
 }
 
-void Beacon(Brush b, int level) {
+void Beacon(Brush site, int level) {
+  Brush b = site.Scaled({1.2f, 1, 1.2f});
   b.With(kStone).Graded(0.7f).Rough(2).Frustum(7, 28, 21, 8);
   const float band = 10 + 1.5f * level;
   for (int i = 0; i < 4; ++i)

@@ -38,7 +38,7 @@ void Hit(Node& node) {
         .life = {0.18f, 0.3f},
         .spread = {0, 80},
         .speed = {0.8f, 1.6f},
-        .size = {0.16f, 0.26f},
+        .size = {0.26f, 0.38f},
         .spin = 200,
         .otherColor = kSpark,
         .sprite = SparkSprite()});
@@ -106,7 +106,7 @@ void Dust(Node& node) {
        {.burst = 14,
         .life = {0.4f, 0.6f},
         .spread = {80, 90},
-        .speed = {2.2f, 3},
+        .speed = {3, 3.8f},
         .drag = 4.5f,
         .size = {0.2f, 0.32f},
         .endSize = 0.3f,
@@ -157,14 +157,14 @@ SharedMesh Shell() {
 
 SharedMesh Roots() {
   Brush roots = NewModel().Around(5);
-  roots.With(kBark).Rod({0, -4, 21}, {5, 13, 18}, 5, 3.6f).Rod({5, 12, 18.5f}, {9, 28, 7}, 3.8f, 0);
-  roots.With(kLeaf).Rod({4, 10, 19}, {0, 17, 29}, 4, 0, 3);
+  roots.With(kWood).Graded(0.6f).Rod({0, -4, 21}, {5, 13, 18}, 7, 5).Rod({5, 12, 18.5f}, {9, 30, 7}, 5.2f, 0);
+  roots.With(kLeaf).Rod({4, 10, 19}, {0, 19, 31}, 5.5f, 0, 3);
   return roots.Build();
 }
 
 SharedMesh Spore() {
   Brush spore = NewModel();
-  Toadstool(spore.Scaled(0.85f), kSideLight);
+  Toadstool(spore, kSideLight);
   Patch(spore.Turned(0, 180, 0).Mirrored().At(2, 7, 5), kInk, {2, 4});
   return spore.Build();
 }
@@ -182,7 +182,7 @@ void AddEffectLook(Node& node, TypePool kind) {
     case TypePool::PX_attak: return Hit(node);
     case TypePool::PX_openCell: return Dust(node);
     case TypePool::FX_StarBoom: return Death(node);
-    case TypePool::PX_BigBoom: return Blast(node.AddChild("Big").SetLocalScale(Vec3(1.5f)));
+    case TypePool::PX_BigBoom: return Blast(node.AddChild("Big").SetLocalScale(Vec3(1.2f)));
     case TypePool::PX_BoomArea: return Blast(node);
     case TypePool::PX_Upgrade: return Upgrade(node);
     case TypePool::arrow1: return AddSolid<Arrow>(node);

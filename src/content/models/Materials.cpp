@@ -10,7 +10,7 @@ SharedMaterial SideMaterial(bool isMy, int level) { return At(SideMaterials(isMy
 std::vector<SharedMaterial> SideMaterials(bool isMy) {
   const auto inTrims = [](const Color& side) {
     return std::vector{MakeMaterial({.color = side, .trim = Color::Hex(0x8A5A36)}),
-                       MakeMaterial({.color = side, .trim = Color::Hex(0xEAF2FF)}),
+                       MakeMaterial({.color = side, .trim = Color::Hex(0xC9D8EE)}),
                        MakeMaterial({.color = side, .trim = Color::Hex(0xFFCB2E)})};
   };
   static const auto mine = inTrims(theme::kPlayer), theirs = inTrims(theme::kOpponent);

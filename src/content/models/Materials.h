@@ -11,6 +11,13 @@ namespace game {
 
 inline constexpr int kLevelLooks = 3;
 
+// The light that models are painted for, where up is +y. The sun stands to the camera's left, and low
+// enough to brighten the walls and faces that the camera sees.
+inline constexpr Lighting kDaylight{.towardsSun = {-0.5f, 0.68f, -0.56f},
+                                    .sun = {0.55f, 0.48f, 0.35f},
+                                    .sky = {0.64f, 0.69f, 0.78f},
+                                    .ground = {0.76f, 0.74f, 0.8f}};
+
 // The level counts from 1. Throws OutOfRangeError for one that has no look.
 SharedMaterial SideMaterial(bool isMy, int level);
 // One for each level, the lowest first.

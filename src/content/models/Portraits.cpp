@@ -18,6 +18,10 @@ TypeUnit UnitOf(TypeCard card) {
   }
 }
 
+PortraitSettings SeenFrom(const Vec3& towardsEye) {
+  return {.towardsEye = towardsEye, .lighting = kDaylight.Turned(Euler(0, 180, 0))};
+}
+
 template <class Kind>
 bool Exists(Kind kind) {
   return kind != Kind::not_ && !NameOf(kind).empty();
@@ -25,13 +29,15 @@ bool Exists(Kind kind) {
 
 }  // namespace
 
+bool HasPortrait(TypeCard card) { return Exists(static_cast<TypeBuild>(card)) || Exists(UnitOf(card)); }
+
 Sprite CardPortrait(TypeCard card) {
   const std::string name = fmt::format("portraits/{}", card);
   if (const auto building = static_cast<TypeBuild>(card); Exists(building)) {
     const auto model = [=](Node& node) {
       node.Add<MeshRenderer>(ShapeOf(building, 1), SideMaterial(true, 1));
     };
-    return Portrait(name, {name, model}, {.towardsEye = {-0.4f, 0.5f, 1}});
+    return Portrait(name, {name, model}, SeenFrom({-0.4f, 0.5f, 1}));
   }
   const TypeUnit unit = UnitOf(card);
   if (!Exists(unit)) throw KeyNotFoundError("no model for " + name);
@@ -39,7 +45,7 @@ Sprite CardPortrait(TypeCard card) {
     AddUnitModel(node.AddChild("Unit").SetLocalRotation(Euler(90, 0, 0)), unit);
   };
   const float aside = unit == TypeUnit::Elf_Unit_Horse ? -1.6f : -0.3f;
-  return Portrait(name, {name, model}, {.towardsEye = {aside, 0.4f, 1}});
+  return Portrait(name, {name, model}, SeenFrom({aside, 0.55f, 1}));
 }
 
 }  // namespace game

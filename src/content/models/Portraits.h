@@ -7,7 +7,9 @@
 
 namespace game {
 
-// Throws KeyNotFoundError for a card that makes neither a unit nor a building.
+// Whether the card makes a unit or a building.
+bool HasPortrait(TypeCard card);
+// Throws KeyNotFoundError for a card that has none.
 Sprite CardPortrait(TypeCard card);
 
 }  // namespace game

@@ -13,6 +13,8 @@ MeshBuilder Lump(Brush at, const Color& color, float roughness, Random& dice) {
   return at.With(color).Graded(0.65f).Rough(roughness, dice.Int(0, 99));
 }
 
+void Blades(Brush at, const Color& color) { at.Around(3).With(color).Rod({0, 0, 2}, {0, 9, 8}, 3, 0, 3); }
+
 }  // namespace
 
 void Oak(Brush at, Random& dice) {
@@ -36,7 +38,7 @@ void Boulder(Brush at, Random& dice) {
 void GiantToadstool(Brush at, Random& dice) { Toadstool(at.Scaled(1.6f), Between(0xB06BF2, 0xFF8AC4, dice)); }
 
 void Crag(Brush at, Random& dice) {
-  Brush rock = Lump(at, Between(0x57506B, 0x7D6F85, dice), 4, dice);
+  Brush rock = Lump(at, Between(0x6A6080, 0x9C8494, dice), 4, dice);
   rock.Lathe(5, {{34, 0}, {24, 55}, {5, dice.Float(85, 135)}});
   rock.At(28, 0, -12).Frustum(5, 20, 5, 52);
   rock.At(-24, 0, -16).Frustum(4, 17, 4, 34);
@@ -85,9 +87,9 @@ void Hoard(Brush at, Random& dice) {
   at.At(-8, 25, -8).With(Color::Hex(0x2FE0C8)).Sphere(10, 4, 2);
 }
 
-void Tuft(Brush at, Random& dice) {
-  at.Around(3).With(Between(0x4FA83C, 0xA5DE5C, dice)).Rod({0, 0, 2}, {0, 9, 8}, 3, 0, 3);
-}
+void Tuft(Brush at, Random& dice) { Blades(at, Between(0x4FA83C, 0xA5DE5C, dice)); }
+
+void DryTuft(Brush at, Random& dice) { Blades(at, Between(0xA8A444, 0xC99A4A, dice)); }
 
 void Flower(Brush at, Random& dice) {
   constexpr std::array kPetals{kWhite, Color::Hex(0xFFE14D), Color::Hex(0xFFA6CE)};
@@ -100,7 +102,7 @@ void Glowcap(Brush at, Random& dice) {
 }
 
 void Pebble(Brush at, Random& dice) {
-  Lump(at, Between(0x9C9088, 0xC9BFB0, dice), 1, dice).Frustum(4, 7, 4, 5);
+  Lump(at, Between(0x94847F, 0xBBA995, dice), 1, dice).Frustum(4, 7, 4, 5);
 }
 
 void Ember(Brush at, Random& dice) {
@@ -112,8 +114,6 @@ void Bone(Brush at, Random&) {
   at.With(kIvory).Box({16, 4, 3});
   at.Mirrored().At(9, 0, 0).With(kIvory).Box({4, 5, 7});
 }
-
-void LostCoin(Brush at, Random&) { Coins(at.Scaled(0.8f), 1); }
 
 void Banner(Brush at, const Color& cloth) {
   at.With(kStone).Graded(0.7f).Frustum(6, 15, 11, 14);

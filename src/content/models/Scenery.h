@@ -25,12 +25,12 @@ void Hoard(Brush at, Random& dice);
 
 // These stay lower than a tile, so that a board can slide over them.
 void Tuft(Brush at, Random& dice);
+void DryTuft(Brush at, Random& dice);
 void Flower(Brush at, Random& dice);
 void Glowcap(Brush at, Random& dice);
 void Pebble(Brush at, Random& dice);
 void Ember(Brush at, Random& dice);
 void Bone(Brush at, Random& dice);
-void LostCoin(Brush at, Random& dice);
 
 void Banner(Brush at, const Color& cloth);
 

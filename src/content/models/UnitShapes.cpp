@@ -15,7 +15,7 @@ constexpr Color kBlond = Color::Hex(0xFFE27A);
 // A unit in the making. The head leans back, so that the camera above sees a face and not only a hat.
 struct Figure {
   MeshBuilder body = NewModel(), arm = NewModel(), leg = NewModel();
-  MeshBuilder head = body.At(0, 23, 1).Turned(-16, 0, 0);
+  MeshBuilder head = body.At(0, 23, 1).Turned(-22, 0, 0);
   MeshBuilder hat = head.At(0, 13, 0);
   MeshBuilder hand = arm.At(4, -4, 6);
   MeshBuilder offHand = body.At(-13, 16, 6);
@@ -32,7 +32,7 @@ struct Figure {
   void Eyes(float depth, const Paint& paint) const {
     Patch(head.Mirrored().At(4, 7, depth), paint, {3, 4.5f});
   }
-  void Arm(const Paint& sleeve) const { arm.With(sleeve).Rod({-2, 2, -2}, {5, -5, 7}, 3.5f, 4, 3); }
+  void Arm(const Paint& sleeve) const { arm.With(sleeve).Rod({-3, 1, -3}, {4, -4, 7}, 3, 3.6f, 3); }
 
   UnitShape Finish(float size, Manner manner = Manner::Swings) const {
     return {body.Build(), arm.Build(), leg.Build(), shoulder * kMeasure, hip * kMeasure, size, manner};
@@ -49,13 +49,13 @@ void Blade(Brush grip, float length, float width) {
 }
 
 void Sword(Brush hand, float length, float width) {
-  Brush grip = hand.Turned(14, 0, -14);
+  Brush grip = hand.Turned(2, 0, -14);
   Blade(grip, length, width);
   grip.At(0, 1, 0).With(kTrim).Box({width * 3.2f, 3, 4});
 }
 
 void Bow(Brush hand, float reach, const Paint& wood) {
-  Brush bow = hand.At(0, 4, 2).Turned(-10, 50, 0);
+  Brush bow = hand.At(0, 5, 2).Turned(-25, 0, 0).Turned(0, 60, 0);
   for (const float end : {reach, -reach}) {
     bow.With(wood).Topless().Rod({0, 0, 5}, {0, end * 0.6f, 3}, 2.8f, 2.4f, 3);
     bow.With(wood).Rod({0, end * 0.55f, 3.4f}, {0, end, -5}, 2.6f, 0, 3);
@@ -74,8 +74,8 @@ void Horns(Brush head, const Paint& paint, float reach) {
 }
 
 void Wings(Brush body, const Paint& paint, float span) {
-  Sheet(body.At(0, 18, -7).Mirrored().Turned(-30, 15, 0).Scaled(span / 20), paint,
-        {{2, 0}, {12, 15}, {22, 4}, {15, 3}, {13, -4}});
+  Sheet(body.At(0, 18, -7).Mirrored().Turned(-35, 0, 0).Scaled(span / 20), paint,
+        {{2, 0}, {13, 17}, {23, 2}, {16, 5}, {14, -3}, {9, 2}});
 }
 
 UnitShape Soldier() {
@@ -99,8 +99,8 @@ UnitShape Knight() {
   f.head.With(kSteel).Graded(0.8f).Lathe(6, {{11, 0}, {11.5f, 14}, {0, 20}});
   Patch(f.head.At(0, 9.5f, 10.2f), kInk, {11, 3.2f});
   Patch(f.head.At(0, 5, 10.2f), kInk, {3, 7});
-  f.hat.At(0, 4, 0).Turned(0, 90, 0).With(kSideLight).Graded(0.7f).Rod({-5, 2, 0}, {4, 12, 0}, 3, 7.5f, 4);
-  f.hat.At(0, 15, -3).With(kSideLight).Rod(kZero, {0, -6, -19}, 7, 0, 4);
+  f.hat.Turned(0, 90, 0).With(kSideLight).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
+  f.body.Mirrored().At(12, 19, 0).With(kSteel).Cone(4, 8, 7);
   Brush shield = f.offHand.At(0, 0, 6).Turned(-20, -20, 0);
   const MeshBuilder::Outline kite{{-9, 11}, {9, 11}, {8, -3}, {0, -13}, {-8, -3}};
   Sheet(shield, kTrim, kite);
@@ -119,25 +119,27 @@ UnitShape Archer() {
   f.body.With(kTrim).Rod({2, 10, -10}, {-11, 27, -11}, 4, 4.6f, 4);
   f.body.At(0, 11, 0).With(kTrim).Topless().Prism(5, 10.2f, 3);
   f.Arm(kSkin);
-  Bow(f.hand.At(2, 0, 0), 20, kWood);
+  Bow(f.hand.At(2, 0, 0), 21, kWood);
   return f.Finish(0.95f, Manner::Shoots);
 }
 
 UnitShape Horse() {
+  constexpr Color kCoat = Color::Hex(0xC77E3E);
   Figure f;
-  f.shoulder = {0, 17, 11};
-  f.hip = {0, 12, 11};
-  f.body.At(0, 10, 0).With(kIvory).Graded(0.8f).TaperedBox({14, 11, 34}, {11, 31});
-  f.body.At(0, 8, -2).With(kSide).Graded(0.8f).TaperedBox({18, 14, 20}, {13, 19});
-  f.body.At(0, 22, -2).With(kTrim).TaperedBox({11, 2, 11}, {9, 11});
-  f.body.With(kSideLight).Rod({0, 21, -16}, {0, 6, -27}, 4.5f, 0, 4);
-  f.leg.Mirrored().At(4.5f, -12, 0).With(kIvory).Graded(0.35f).Topless().Prism(3, 3.6f, 13);
-  f.arm.Turned(22, 0, 0).With(kIvory).Topless().TaperedBox({10, 19, 13}, {8, 9});
-  f.arm.At(0, 2, -6).Turned(26, 0, 0).With(kSideLight).TaperedBox({5, 23, 7}, {4, 9});
-  Brush head = f.arm.At(0, 19, 3).Turned(112, 0, 0);
-  head.With(kIvory).TaperedBox({11, 19, 11}, {7.5f, 7});
-  Patch(head.Mirrored().At(5.1f, 8, -1.5f).Turned(0, 90, 0), kInk, {3, 3});
-  f.arm.Mirrored().With(kIvory).Rod({3.5f, 22, 6}, {5, 31, 6}, 2.6f, 0, 3);
+  f.shoulder = {0, 17, 12};
+  f.hip = {0, 13, 12};
+  f.body.At(0, 12, 0).With(kCoat).Graded(0.8f).TaperedBox({13, 10, 35}, {10, 32});
+  f.body.At(0, 11, -2).With(kSide).Graded(0.8f).TaperedBox({17, 12, 18}, {12, 17});
+  f.body.At(0, 23.3f, -2).With(kTrim).Quad({9, 11});
+  f.body.With(kIvory).Rod({0, 22, -15}, {0, 12, -31}, 5, 0, 4);
+  f.leg.Mirrored().At(4.5f, -13, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 3.4f, 14);
+  f.arm.Turned(12, 0, 0).With(kCoat).Topless().TaperedBox({9, 21, 12}, {7, 8});
+  f.arm.At(0, 4, -6).Turned(14, 0, 0).With(kIvory).TaperedBox({4.5f, 23, 6}, {4, 9});
+  Brush head = f.arm.At(0, 21, 1).Turned(98, 0, 0);
+  head.With(kCoat).Topless().TaperedBox({10.5f, 14, 11}, {8, 8});
+  head.At(0, 14, 0).With(kIvory).TaperedBox({8, 6, 8}, {7, 6.5f});
+  Patch(head.Mirrored().At(4.9f, 7, -1.5f).Turned(0, 90, 0), kInk, {3.2f, 3.2f});
+  f.arm.Mirrored().With(kCoat).Rod({3.5f, 25, 3}, {5.5f, 35, 2}, 2.8f, 0, 3);
   return f.Finish(1, Manner::Gallops);
 }
 
@@ -149,10 +151,10 @@ UnitShape Elf() {
   f.hat.With(kBlond).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
   f.hat.At(0, -1.5f, 0).With(kSide).Topless().Frustum(6, 13.2f, 11, 4);
   f.hat.With(kBlond).Rod({0, 3, -7}, {0, -17, -15}, 6, 0, 3);
-  Sheet(f.body.At(0, 24, -6).Turned(32, 0, 0), kSide, {{-9, 0}, {9, 0}, {16, -23}, {-16, -23}});
+  Sheet(f.body.At(0, 24, -6).Turned(20, 0, 0), kSide, {{-8, 0}, {8, 0}, {13, -21}, {-13, -21}});
   Patch(f.hat.At(0, 2, 11.6f).Turned(0, 0, 45), kTrim, {5, 5});
   f.Arm(kSide);
-  Bow(f.hand.At(4, 3, 0), 25, kLeaf);
+  Bow(f.hand.At(4, 3, 0), 25, kGold);
   return f.Finish(1.02f, Manner::Shoots);
 }
 
@@ -176,10 +178,10 @@ UnitShape Imp() {
   f.head.With(kSideLight).Graded(0.8f).Lathe(6, {{8, 0}, {12, 8}, {9, 16}});
   Patch(f.head.Mirrored().At(3.4f, 9, 10.6f).Turned(0, 0, 20), kLamp, {5, 4});
   Ears(f.head.At(0, 5, 1), kIvory, {12, 21, 2});
-  Wings(f.body, kSideDark, 19);
+  Wings(f.body, kSideDark, 21);
   f.body.With(kSideDark).Rod({0, 10, -5}, {-5, 15, -24}, 3, 0, 3);
   f.Arm(kSide);
-  Brush fork = f.hand.Turned(12, 0, -10);
+  Brush fork = f.hand.At(2, 0, 0).Turned(-12, 0, -14);
   fork.At(0, -8, 0).With(kTrim).Topless().Prism(3, 1.8f, 24);
   Sheet(fork.At(0, 15, 0), kSteel, {{-5, 0}, {-7, 12}, {-2.5f, 4}, {0, 15}, {2.5f, 4}, {7, 12}, {5, 0}});
   return f.Finish(0.8f);
@@ -193,12 +195,12 @@ UnitShape Demon() {
   Patch(f.head.Mirrored().At(4, 9, 8.2f).Turned(0, 0, 22), kLamp, {5.5f, 3});
   Patch(f.head.At(0, 3.5f, 8.2f), kIvory, {9, 2.5f});
   Horns(f.head, kIvory, 13);
-  Wings(f.body.At(0, 4, -2), Color::Hex(0x43304F), 30);
+  Wings(f.body.At(0, 4, -2), Color::Hex(0x4F3566), 25);
   f.Arm(kSide);
-  Brush club = f.hand.At(3, 0, 0).Turned(15, 0, -18);
+  Brush club = f.hand.At(1, 0, 2).Turned(5, 0, -10);
   club.With(kTrim).Frustum(4, 2, 4, 13);
   club.At(0, 11, 0).With(kFire).Lathe(4, {{3, 0}, {6.5f, 6}, {0, 21}});
-  return f.Finish(1.35f);
+  return f.Finish(1.25f);
 }
 
 UnitShape Thief() {
@@ -213,7 +215,7 @@ UnitShape Thief() {
   sack.With(Color::Hex(0xDDB273)).Graded(0.7f).Sphere(10.5f, 5, 3);
   sack.At(0, 8, 0).With(kGold).Frustum(3, 2, 6, 6);
   f.Arm(kSide);
-  Sword(f.hand.Turned(35, 0, -15), 16, 3.2f);
+  Sword(f.hand.Turned(10, 0, -20), 17, 3.4f);
   return f.Finish(0.92f);
 }
 
@@ -221,13 +223,15 @@ UnitShape Mercenary() {
   const Figure f;
   f.Torso(kSide, 12, kBark);
   f.Head(kSkin);
-  f.head.With(Color::Hex(0xE0762B)).Rod({0, 3, 6}, {0, -9, 13}, 7, 0, 4);
+  f.head.At(0, 0, 8)
+      .With(Color::Hex(0xB5531F))
+      .Extrude({{-9.5f, 4}, {9.5f, 4}, {6, -6}, {0, -10}, {-6, -6}}, 4);
   f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 6}, {0, 9}});
   Horns(f.head.At(0, 4, 0), kGold, 9);
   f.Arm(kSkin);
-  Brush axe = f.hand.At(3, 0, 0).Turned(14, 0, -20);
+  Brush axe = f.hand.At(3, 0, 2).Turned(-14, -20, -16);
   axe.At(0, -7, 0).With(kTrim).Topless().Prism(3, 2.2f, 36);
-  Sheet(axe.At(0, 21, 1.5f).Mirrored(), kWhite, {{0, 3}, {9, 9}, {13, 0}, {9, -9}, {0, -3}});
+  Sheet(axe.At(0, 23, 2).Mirrored(), kWhite, {{0, 2}, {8, 9}, {12, 0}, {8, -9}, {0, -2}});
   return f.Finish(1.1f);
 }
 

@@ -25,6 +25,13 @@ class Models : public RuntimeTest {
   Node& Show(const Template& sheet) {
     return LoadScene([sheet](Node& scene) { sheet.BuildInto(scene); });
   }
+
+  void ShootCloseUp(const Template& sheet, const std::string& name) {
+    platform.screenSize *= 2;
+    Restart();
+    Show(sheet);
+    Shoot(name);
+  }
 };
 
 TEST_F(Models, UnitsKeepTheirBudgetAndHaveThePartsThatTheirClipsMove) {
@@ -38,10 +45,7 @@ TEST_F(Models, UnitsKeepTheirBudgetAndHaveThePartsThatTheirClipsMove) {
       EXPECT_NO_THROW(model.player.Play(clip)) << NameOf(type);
     EXPECT_FALSE(model.clips.attack->IsLooping());
   }
-  platform.screenSize *= 2;
-  Restart();
-  Show(UnitSheet());
-  Shoot("units");
+  ShootCloseUp(UnitSheet(), "units");
 }
 
 TEST_F(Models, BuildingsKeepTheirBudgetAndGrowWithinTheirCell) {
@@ -59,10 +63,7 @@ TEST_F(Models, BuildingsKeepTheirBudgetAndGrowWithinTheirCell) {
       EXPECT_GT(height, std::exchange(lastHeight, height)) << NameOf(type);
     }
   }
-  platform.screenSize *= 2;
-  Restart();
-  Show(BuildingSheet());
-  Shoot("buildings");
+  ShootCloseUp(BuildingSheet(), "buildings");
 }
 
 TEST_F(Models, GroundsKeepTheirBudgetAndStayBelowTheTilesWhereTheMatchIsPlayed) {
@@ -79,6 +80,7 @@ TEST_F(Models, GroundsKeepTheirBudgetAndStayBelowTheTilesWhereTheMatchIsPlayed) 
     ground.SetActive(false);
     for (const bool isBattle : {false, true}) {
       Show(GroundSheet(fraction, isBattle));
+      Seconds(0.2);
       Shoot(fmt::format("ground_{}_{}", isBattle ? "battle" : "cards", fraction));
     }
   }
@@ -86,11 +88,11 @@ TEST_F(Models, GroundsKeepTheirBudgetAndStayBelowTheTilesWhereTheMatchIsPlayed) 
 
 TEST_F(Models, BurstsAreOverBeforeThePoolTakesThemBack) {
   using enum TypePool;
-  Node& scene = Show(GroundSheet(TypeFraction::Human, true));
+  Node& scene = Show(GroundSheet(TypeFraction::Human, false));
   int count = 0;
   for (const TypePool kind : {PX_attak, PX_openCell, FX_StarBoom, PX_BigBoom, PX_BoomArea, PX_Upgrade, arrow1,
                               arrow2, arrow3, Game_Root, Game_ShporMy, Game_ShporEnemy}) {
-    Node& effect = scene.AddChild("Effect").SetLocalPosition({count % 3 * 2 - 2, count / 3 * 2 - 5, 0});
+    Node& effect = scene.AddChild("Effect").SetLocalPosition({count % 6 - 2.5f, count / 6 * 2 + 4, 0});
     AddEffectLook(effect, kind);
     EXPECT_TRUE(effect.FindBelow<Drawable>()) << count;
     ++count;
@@ -105,6 +107,7 @@ TEST_F(Models, BurstsAreOverBeforeThePoolTakesThemBack) {
 TEST_F(Models, OnlyCardsThatMakeSomethingHaveAPortrait) {
   EXPECT_NE(CardPortrait(TypeCard::Human_Unit_Knight), CardPortrait(TypeCard::Orc_Tower_DemonsAltar));
   EXPECT_THROW(CardPortrait(TypeCard::Elf_Better_Clone), KeyNotFoundError);
+  ShootCloseUp(PortraitSheet(), "portraits");
 }
 
 }  // namespace
