@@ -21,6 +21,12 @@ class CameraMM;
 
 class CellMM : public AbstractService<CellMM>, public IOnTouchBegin, public IOnTouchEnd {
  public:
+  // Where the middle of a half stands along y.
+  struct HalfPlaces {
+    float forCards, inBattle;
+  };
+  static constexpr HalfPlaces kPlayersHalf{-5, -9}, kOpponentsHalf{1, 5};
+
   // The parents of each side's cells.
   Ref<Node> GOB_allCell_My, GOB_allCell_Enemy;
   // Where a dragged card is sold.

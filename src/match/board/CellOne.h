@@ -89,6 +89,7 @@ class CellOne : public AbstractBehaviour, public IOnChangeDataMain {
  private:
   void SpeedUpDispenser(float goldGained);
 
+  Inject<CardSaver> cardSaver{this};
   Inject<IPoolManager> poolManager{this};
   Inject<GameSettingMM> gameSettingMM{this};
   Inject<IDataMainManager> dataMainManager{this};

@@ -20,11 +20,14 @@ class HodManager;
 
 namespace game {
 
+class CardSaver;
 class ConfigMM;
 class DataArenaMM;
 class EnemyMM;
 class IDataMainManager;
 class LawMiniOne;
+class LawSaver;
+struct CardTable;
 
 class GameSettingMM : public AbstractService<GameSettingMM> {
  public:
@@ -62,6 +65,11 @@ class GameSettingMM : public AbstractService<GameSettingMM> {
   // The main fraction first. One that stands twice is drawn twice as often.
   const std::vector<TypeFraction>& typeFraction_Action() const { return fractionsInPlay; }
   TypeFraction MainFraction() const { return fractionsInPlay.front(); }
+  // Only the main fraction's base is ever drawn.
+  bool IsForeignBase(const CardTable& card) const;
+  // The cards of every fraction in play, and the one that opens a cell.
+  std::vector<const CardTable*> ShopStock() const;
+  std::vector<TypeLaw> AllowedLaws() const;
 
   const std::vector<TypeLaw>& LawsOf(bool isMy) const { return isMy ? lawsCurrent_my : lawsCurrent_enemy; }
   bool HoldsLaw(bool isMy, TypeLaw law) const { return std::ranges::count(LawsOf(isMy), law) > 0; }
@@ -85,6 +93,8 @@ class GameSettingMM : public AbstractService<GameSettingMM> {
   Inject<IDataMainManager> dataMainManager{this};
   Inject<ConfigMM> configMM{this};
   Inject<DataArenaMM> dataArenaMM{this};
+  Inject<CardSaver> cardSaver{this};
+  Inject<LawSaver> lawSaver{this};
   std::vector<TypeFraction> fractionsInPlay{TypeFraction::Human};
   std::vector<Ref<LawMiniOne>> LawMiniOneS;
   float pixel_7_procent = 0;

@@ -28,9 +28,9 @@ class EnemyMM : public AbstractService<EnemyMM> {
   // How long it thinks: briefly while the player is waiting for it.
   float GetSecondDelay() const;
 
-  Task ProcessGame_Start();
-  Task ProcessGame_Card();
-  Task ProcessGame_More();
+  void ProcessGame_Start();
+  void ProcessGame_Card();
+  void ProcessGame_More();
   Task ProcessGame_Law();
   Task ProcessGame_Shop();
   Task ProcessGame_Battle();
@@ -39,7 +39,7 @@ class EnemyMM : public AbstractService<EnemyMM> {
  private:
   Task ProcessGame1();
   Task PlayStage(TypeEtap stage);
-  Task CatchUp();
+  void CatchUp();
   Task Think();
   // The player's hearts less its own.
   int HeartsLead() const;
