@@ -13,8 +13,14 @@ using namespace game;
 
 constexpr int kFightFrames = 10 * VirtualPlatform::kFramesPerSecond;
 
+struct QuietPlatform : VirtualPlatform {
+  void WriteLog(LogLevel level, std::string_view message) override {
+    if (level == LogLevel::Error) VirtualPlatform::WriteLog(level, message);
+  }
+};
+
 struct Match {
-  VirtualPlatform platform;
+  QuietPlatform platform;
   Runtime runtime{platform};
   Battlefield field{platform, runtime};
 

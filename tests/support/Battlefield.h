@@ -67,7 +67,7 @@ class Battlefield {
     return cell;
   }
 
-  // Every kind of unit and building that fits, on all cells of both halves.
+  // Units and buildings of every kind by turns, on all cells of both halves.
   void FillBoards(int level) const {
     std::vector<TypeCard> units, buildings;
     for (const CardTable& card : Service<CardSaver>().Get_CardTableALL()) {
@@ -89,6 +89,7 @@ class Battlefield {
     Service<UnitMM>().PodgonovkaForBattle(seconds);
     Service<BuildMM>().PodgonovkaForBattle(seconds);
     Service<IWindManager>().OpenWind(TypeWind::Battle_ProcessBattle);
+    Service<IWindManager>().UpdateParam(TypeWind::Battle_ProcessBattle, UI_WindProcessBattle::kLiningUp, 0);
     platform_.Step(runtime_, seconds + 0.1);
   }
 
