@@ -52,7 +52,8 @@ class MatchTest : public GameTest {
     Seconds(0.6);
   }
   void AwaitFirstOfferAlone() {
-    ASSERT_TRUE(RunUntil([&] { return runtime->tree().CurrentSceneIndex() == kMatchScene && IsOpen(TypeWind::top); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return runtime->tree().CurrentSceneIndex() == kMatchScene && IsOpen(TypeWind::top); }));
     // Its loop has not begun yet, and will find no stage left.
     Opponent().nEtap012 = static_cast<int>(kStages.size());
     AwaitFirstOffer();

@@ -34,7 +34,7 @@ class MatchScreens : public MatchTest, public testing::WithParamInterface<int> {
 TEST_P(MatchScreens, NoTextIsCutOnAnyStage) {
   platform.screenSize = {540, GetParam()};
   StartAlone();
-  Seconds(1);
+  Seconds(1.3);
   Check("start");
   BuildUp(true);
   BuildUp(false);

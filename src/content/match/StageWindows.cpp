@@ -39,7 +39,7 @@ ShopOne& AddShopSlot(Node& grid, int index) {
   node.Add<CanvasGroup>();
   auto& slot = node.Add<ShopOne>();
   Node& tag = Group(node, "Price", Put(Align::Bottom, {84, 38}));
-  tag.Add<Image>(ButtonSkin(kGreen));
+  tag.Add<Image>(ButtonSkin(kGold));
   slot.textPrice = Amount(tag, Fill({0, 4, 0, kButtonLip}), "icons/gold", "", 16);
   slot.TMP_placeCard = Group(node, "Place", Put(Align::Top, kCardSize));
   return slot;

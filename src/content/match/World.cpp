@@ -1,6 +1,8 @@
 #include "content/match/MatchParts.h"
 #include "content/models/Board.h"
 #include "content/models/Grounds.h"
+#include "content/theme/Palette.h"
+#include "engine/base/Format.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,7 @@
 #include "match/board/CellMM.h"
 #include "match/board/HodCellCC.h"
 #include "match/flow/GameSettingMM.h"
+#include "match/offer/StoreCardMM.h"
 
 namespace game {
 
@@ -61,6 +64,11 @@ Node& AddYard(Node& board) {
   Node& yard = board.AddChild("Yard").SetLocalPosition(kYardPlace);
   AddTouchPlate(yard, kYardSize, "CellDel");
   AddYardLook(yard);
+  auto& offer = yard.AddChild("Offer")
+                    .SetLocalPosition({0, 0.2f, -0.9f})
+                    .Add<WorldText>(Format("Sell <color=#FFC53D>+{0}</color>", StoreCardMM::kSalePrice),
+                                    theme::Heading(16));
+  offer.facesCamera = true;
   return yard;
 }
 
