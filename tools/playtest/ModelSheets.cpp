@@ -8,6 +8,7 @@
 #include "content/models/UnitModels.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/WorldSprite.h"
 
 namespace playtest {
 namespace {

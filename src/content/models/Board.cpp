@@ -10,7 +10,7 @@ namespace {
 using namespace workshop;
 
 constexpr float kTileWidth = 95;
-constexpr Color kHighlight = Color::Hex(0xFFE14D, 0);
+constexpr Color kHighlight = Color::Hex(0xFFD000, 0);
 
 MeshBuilder::Ring RoundedSquare(float width, float height) {
   constexpr float kCorner = 9;
@@ -38,8 +38,8 @@ SharedMesh TileMesh() {
 
 void AddPatch(Node& cell) {
   static const SharedMesh mesh = NewModel().Face(RoundedSquare(kTileWidth - 6, 3 - kGroundDepth)).Build();
-  static const SharedMaterial faint =
-      MakeMaterial({.color = kWhite.WithAlpha(0.17f), .blend = Blend::Blended, .isLit = false, .order = -20});
+  static const SharedMaterial faint = MakeMaterial(
+      {.color = Color::Hex(0x301C10, 0.14f), .blend = Blend::Blended, .isLit = false, .order = -20});
   AddUpright(cell, "Patch").Add<MeshRenderer>(mesh, faint);
 }
 
@@ -47,7 +47,7 @@ WorldSprite& AddHighlight(Node& parent, Vec2 size) {
   const Vec2 box = size * 100.f;
   const std::string svg =
       fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
-                  R"(<rect x="6" y="6" width="{2}" height="{3}" rx="10" fill="#fff" fill-opacity="0.75" )"
+                  R"(<rect x="6" y="6" width="{2}" height="{3}" rx="10" fill="#fff" fill-opacity="0.85" )"
                   R"(stroke="#fff" stroke-width="10"/></svg>)",
                   box.x, box.y, box.x - 12, box.y - 12);
   const Sprite frame = Sprite::FromSvg(fmt::format("board/highlight{}x{}", box.x, box.y), svg);
@@ -97,7 +97,7 @@ CellLook AddCellLook(Node& cell, bool isMy, Vec2i place) {
   AddPatch(cell);
   Node& tile = AddUpright(cell, "Tile");
   tile.Add<MeshRenderer>(mesh, MakeMaterial({.color = side, .trim = top}));
-  return {tile, AddHighlight(cell, Vec2(1))};
+  return {tile, AddHighlight(cell, Vec2(1.04f))};
 }
 
 WorldSprite& AddYardLook(Node& yard) {

@@ -52,15 +52,15 @@ void Castle(Brush b, int level) {
 
 void Tower(Brush site, int level) {
   Brush b = site.Scaled({1.25f, 1, 1.25f});
-  const float height = 38 + 6 * level;
+  const float height = 43 + 6 * level;
   Walls(b, kStone).Lathe(8, {{23, 0}, {17, 12}, {16, height - 8}, {24, height}, {24, height + 5}});
   Door(b.At(0, 0, 21.6f).Turned(-17, 0, 0), 12, 17);
   Sheet(b.At(0, height - 6, 18), kSide, {{-7, 0}, {7, 0}, {7, -16}, {0, -22}, {-7, -16}});
   Brush deck = b.At(0, height + 5, 0);
   deck.Around(8).At(0, 0, 19.5f).With(level > 1 ? kTrim : kStone).Box({10, 7, 5});
   deck.With(kBark).Topless().Prism(6, 10, 12);
-  Tiles(deck.At(0, 11, 0)).Cone(8, 18, 24);
-  if (level > 2) Flag(deck.At(0, 32, 0), 16, kTrim);
+  Tiles(deck.At(0, 11, 0)).Cone(8, 17, 29);
+  if (level > 2) Flag(deck.At(0, 36, 0), 15, kTrim);
 }
 
 void Barracks(Brush b, int level) {
@@ -93,11 +93,11 @@ void Blacksmith(Brush b, int level) {
   forge.At(0, chimney, 0).With(kTrim).Box({17, 4, 17});
   Flame(forge.At(0, chimney + 4, 0), 8 + 2 * level);
   Door(forge.At(0, 3, 14.2f).Turned(-4, 0, 0), 15, 16, kFire);
-  Brush anvil = b.At(-3, 0, 22);
+  Brush anvil = b.At(-6, 0, 24);
   anvil.With(kBark).Prism(6, 12, 6);
   anvil.At(0, 6, 0).With(kIron).Extrude(
       {{-10, 0}, {10, 0}, {5, 4}, {5, 8}, {15, 11}, {15, 17}, {-25, 17}, {-14, 10}, {-5, 8}, {-5, 4}}, 12);
-  anvil.At(0, 23.2f, 0).With(kBasalt.Shaded(1.3f)).Quad({29, 11});
+  anvil.At(0, 23.2f, 0).With(kSteel).Quad({29, 11});
   anvil.At(2, 23.4f, 0).With(kFire).Box({14, 2.5f, 5});
   Brush hammer = b.At(-8, 35, -6).Turned(-48, 0, 0).Turned(0, 0, 35);
   hammer.With(kBark).CenteredBox({4, 24, 3});
@@ -115,10 +115,10 @@ void Treant(Brush b, int level) {
   Brush arms = b.Mirrored();
   arms.With(kHide).Rod({14, 28, 2}, {33, 24, 10}, 6, 5).Rod({32, 22, 10}, {39, 42, 14}, 5, 3);
   arms.At(39, 46, 14).With(kLeaf).Sphere(7 + level, 5, 3);
-  Tiles(b.At(0, 64, -10)).Rough(2).Sphere(23 + level, 7, 4);
-  Walls(b.Mirrored().At(20, 56, -9), kLeaf).Rough(2).Sphere(15, 6, 3);
+  Tiles(b.At(0, 63, -9).Scaled({1.25f, 0.85f, 1})).Rough(2).Sphere(23 + level, 7, 4);
+  Walls(b.Mirrored().At(26, 53, -5), kLeaf).Rough(2).Sphere(15, 6, 3);
   if (level > 1)
-    b.At(0, 83 + level, -10).Around(5).With(kTrim).Rod({0, -3, 8}, {0, 5 + 3 * level, 13}, 5, 0, 3);
+    b.At(0, 80 + level, -10).Around(5).With(kTrim).Rod({0, -3, 8}, {0, 5 + 3 * level, 13}, 5, 0, 3);
 }
 
 void Orchard(Brush b, int level) {
@@ -128,7 +128,7 @@ void Orchard(Brush b, int level) {
     Walls(crown, Color::Hex(0x7BD648)).Sphere(18, 7, 4);
     for (const Vec3& place :
          {Vec3(-10, 3, 13), Vec3(9, 0, 14), Vec3(1, 13, 10), Vec3(13, 11, 0), Vec3(-10, 14, -2)})
-      crown.At(place).With(kSideLight).Sphere(6.5f, 5, 2);
+      crown.At(place).With(kSideLight).Sphere(5.8f, 5, 3);
   };
   fruitTree(b.At(-15, 0, -8).Scaled(1.05f + 0.05f * level));
   fruitTree(b.At(19, 0, -2).Scaled(0.7f + 0.1f * level));
@@ -201,8 +201,8 @@ void Cemetery(Brush b, int level) {
     at.At(0, 16, 0).With(paint).Box({18, 5.5f, 5.4f});
   };
   cross(crypt.At(0, 33 + 3 * level, 10).Scaled(0.7f), level > 1 ? kTrim : kIvory);
-  cross(b.At(-22, 0, 6).Turned(-8, 0, 8).Scaled(1.15f), kIvory);
-  for (const Vec3& place : {Vec3(0, 0, 17), Vec3(23, 0, 11)}) {
+  cross(b.At(-25, 0, 3).Turned(-8, 0, 8).Scaled(1.15f), kIvory);
+  for (const Vec3& place : {Vec3(-4, 0, 17), Vec3(25, 0, 9)}) {
     Brush grave = b.At(place);
     grave.Turned(-15, 0, 0).With(kStone).Extrude({{-7, 0}, {-7, 13}, {-4, 18}, {4, 18}, {7, 13}, {7, 0}}, 4);
     grave.At(0, 0, 10).With(kSide).TaperedBox({13, 3, 15}, {9, 12});
@@ -229,7 +229,7 @@ void DemonsAltar(Brush b, int level) {
   Tiles(idol).TaperedBox({15, 22, 12}, {26, 16});
   Patch(idol.Mirrored().At(5.5f, 14, 8).Turned(0, 0, 22), kLamp, {7, 4});
   Patch(idol.At(0, 5, 7.2f), kIvory, {9, 3});
-  Flame(b.At(0, 13, 3), 11 + 2 * level);
+  Flame(b.Mirrored().At(24, 7, 19), 11 + 2 * level);
 }
 
 void Onion(Brush at, float radius, const Paint& paint) {
@@ -261,11 +261,11 @@ void Palace(Brush b, int level) {
 void Dispenser(Brush b, int level) {
   Walls(b, kIvory).Frustum(8, 25, 20, 16);
   b.At(0, 16, 0).With(kTrim).Prism(8, 23, 4);
-  Brush gun = b.At(0, 20, -2).Turned(0, -35, 0);
+  Brush gun = b.At(0, 20, -2).Turned(0, 14, 0).Scaled({1.2f, 1, 1.2f});
   Tiles(gun).BevelledBox({32, 24, 32}, 5);
   gun.At(0, 24, -3).With(kSteel).Graded(0.7f).Frustum(6, 7, 17, 14);
   gun.At(0, 38, -3).With(kGold).Dome(13, 6);
-  Brush coin = gun.At(0, 57, -3).Turned(60, 35, 0);
+  Brush coin = gun.At(0, 57, -3).Turned(60, -14, 0);
   coin.With(kGold).Prism(8, 10, 3);
   coin.At(0, 3.3f, 0).With(kLamp).Disc(8, 6.5f);
   Brush barrels = gun.At(-5.f * (level - 1), 12, 14)

@@ -134,9 +134,9 @@ void Upgrade(Node& node) {
 
 SharedMesh Arrow() {
   Brush arrow = NewModel().At(0, kChestHeight, 0);
-  arrow.With(kBark).Rod({0, 0, 16}, {0, 0, -6}, 1.6f, 1.6f, 3);
-  arrow.With(Paint::Glow(kWhite)).Rod({0, 0, -5}, {0, 0, -16}, 4, 0, 3);
-  arrow.With(Paint::Glow(kIvory)).Face({{0, 1, 8}, {-4.5f, 1, 19}, {0, 1, 16}, {4.5f, 1, 19}});
+  arrow.With(kBark).Rod({0, 0, 17}, {0, 0, -8}, 2.1f, 2.1f, 3);
+  arrow.With(Paint::Glow(kWhite)).Rod({0, 0, -7}, {0, 0, -20}, 5, 0, 3);
+  arrow.With(Paint::Glow(kIvory)).Face({{0, 2.2f, 8}, {-5, 2.2f, 21}, {0, 2.2f, 17}, {5, 2.2f, 21}});
   return arrow.Build();
 }
 

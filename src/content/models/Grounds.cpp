@@ -51,14 +51,14 @@ const Land& LandOf(TypeFraction fraction) {
                                                     hex(0x4F3A4E),
                                                     hex(0xA8948A),
                                                     kFire,
-                                                    {Vent, Crag, DeadTree, Vent},
+                                                    {Vent, Crag, Crag, DeadTree, Boulder},
                                                     {Crag, Crag, Crag, DeadTree, Vent},
                                                     {Ember, Pebble, Pebble, Pebble, Pebble, Bone}}},
                                                   {TypeFraction::Greed,
                                                    {hex(0xE3B86C),
                                                     hex(0xEFCB82),
                                                     hex(0xCF9650),
-                                                    hex(0xF7E3B2),
+                                                    hex(0xF3DCA6),
                                                     hex(0x35C9D6),
                                                     {Cactus, Hoard, Mesa, Palm},
                                                     {Palm, Palm, Mesa},
@@ -89,7 +89,7 @@ class Landscaper {
  private:
   // Facets of slightly different shades, darker towards the sides, which draws the eye to the board.
   void LaySoil() {
-    constexpr float kFacet = 80;
+    constexpr float kFacet = 70;
     const auto corner = [](float x, float z) {
       Random jitter(RoundToInt(x * 31 + z * 7919));
       return Vec3(x + jitter.Float(-22, 22), 0, z + jitter.Float(-22, 22));
@@ -106,7 +106,7 @@ class Landscaper {
   Color SoilAt(const Vec3& point) {
     const float swell = std::sin(point.x / 130 + point.z / 210) * std::sin(point.z / 150 - point.x / 260);
     const Color soil = Lerp(land_.soil, land_.lightSoil, 0.5f + 0.4f * swell + dice_.Float(-0.14f, 0.14f));
-    return Lerp(soil, land_.verge, InverseLerp(230, 440, std::abs(point.x)));
+    return Lerp(soil, land_.verge, InverseLerp(220, 500, std::abs(point.x)));
   }
 
   // A trodden road where the two sides meet.
@@ -132,7 +132,7 @@ class Landscaper {
 
   // A cobbled road where the two sides meet.
   void LayTrack() {
-    LayStrip({0, 1.2f, kFrontLine}, 43, 0, Lerp(land_.track, land_.soil, 0.5f));
+    LayStrip({0, 1.4f, kFrontLine}, 43, 0, Lerp(land_.track, land_.soil, 0.5f));
     LayStrip({0, 1.8f, kFrontLine}, 32, 0, land_.track);
     for (float x = -440; x < 440; x += dice_.Float(10, 30)) {
       ground_.At(x, dice_.Float(2.2f, 2.9f), kFrontLine + dice_.Float(-20, 20))
@@ -145,24 +145,27 @@ class Landscaper {
 
   // The worn field that comes to light when the halves slide apart.
   void LayArena() {
-    constexpr int kCorners = 36;
+    constexpr int kCorners = 36, kLayers = 5;
     Brush middle = ground_.At(0, 0, kFrontLine).Scaled({1, 1, 1.3f});
-    for (const int layer : {1, 2}) {
+    for (int layer = 1; layer <= kLayers; ++layer) {
       MeshBuilder::Ring outline;
       for (int i = 0; i < kCorners; ++i)
         outline.push_back(Euler(0, 360.f * i / kCorners, 0) * kForward *
-                          (310 - 50 * layer + dice_.Float(-11, 11)));
-      middle.At(0, 0.4f * layer, 0).With(Lerp(land_.lightSoil, land_.track, 0.17f * layer)).Face(outline);
+                          (325 - 26 * layer + dice_.Float(-11, 11)));
+      middle.At(0, 0.2f * layer, 0)
+          .With(Lerp(Lerp(land_.soil, land_.lightSoil, 0.5f), land_.track, 0.09f * layer))
+          .Face(outline);
     }
   }
 
-  // In clumps, and sparse where armies meet, so that nothing is taken for a fighter or an arrow.
+  // In clumps, and clear of the board and the battlefield, so that nothing is taken for a fighter or an
+  // arrow.
   void Scatter() {
-    constexpr int kClumps = 95;
+    constexpr int kClumps = 130;
     for (int clump = 0; clump < kClumps; ++clump) {
       const Vec3 middle{dice_.Float(-310, 310), 0, dice_.Float(kClearNear, kClearFar)};
-      if (IsNearCrossing(middle.z, 75) || Length(Vec2(middle.x, (middle.z - kFrontLine) / 1.4f)) < 250)
-        continue;
+      const bool isInPlay = std::abs(middle.x) < 270 && middle.z > -920 && middle.z < 380;
+      if (isInPlay || IsNearCrossing(middle.z, 75)) continue;
       const Prop prop = Pick(land_.litter);
       for (int count = dice_.Int(2, 5); count > 0; --count) {
         const Vec3 place = middle + Vec3{dice_.Float(-22, 22), 0, dice_.Float(-22, 22)};

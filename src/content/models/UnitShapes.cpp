@@ -26,13 +26,15 @@ struct Figure {
     leg.At(0, -10, 1).With(boots).Topless().TaperedBox({7, 10, 10}, {5, 5});
   }
   void Head(const Paint& skin, const Paint& eyes = kInk) const {
-    head.With(skin).Topless().Box({17, 14, 15});
+    head.With(skin).Topless().TaperedBox({18, 13, 15}, {15, 15});
     Eyes(7.7f, eyes);
   }
   void Eyes(float depth, const Paint& paint) const {
     Patch(head.Mirrored().At(4, 7, depth), paint, {3, 4.5f});
   }
   void Arm(const Paint& sleeve) const { arm.With(sleeve).Rod({-3, 1, -3}, {4, -4, 7}, 3, 3.6f, 3); }
+
+  void FreeArm(const Paint& sleeve) const { body.With(sleeve).Rod({-7, 22, -1}, {-15, 13, 4}, 3, 3.6f, 3); }
 
   UnitShape Finish(float size, Manner manner = Manner::Swings) const {
     return {body.Build(), arm.Build(), leg.Build(), shoulder * kMeasure, hip * kMeasure, size, manner};
@@ -107,7 +109,7 @@ UnitShape Knight() {
   Sheet(shield.At(0, 0, 0.5f).Scaled(0.76f), kSideLight, kite);
   f.Arm(kSteel);
   Sword(f.hand.At(2, 0, 0), 33, 4.6f);
-  return f.Finish(1.15f);
+  return f.Finish(1.1f);
 }
 
 UnitShape Archer() {
@@ -119,6 +121,7 @@ UnitShape Archer() {
   f.body.With(kTrim).Rod({2, 10, -10}, {-11, 27, -11}, 4, 4.6f, 4);
   f.body.At(0, 11, 0).With(kTrim).Topless().Prism(5, 10.2f, 3);
   f.Arm(kSkin);
+  f.FreeArm(kSkin);
   Bow(f.hand.At(2, 0, 0), 21, kWood);
   return f.Finish(0.95f, Manner::Shoots);
 }
@@ -129,17 +132,17 @@ UnitShape Horse() {
   f.shoulder = {0, 17, 12};
   f.hip = {0, 13, 12};
   f.body.At(0, 12, 0).With(kCoat).Graded(0.8f).TaperedBox({13, 10, 35}, {10, 32});
-  f.body.At(0, 11, -2).With(kSide).Graded(0.8f).TaperedBox({17, 12, 18}, {12, 17});
+  f.body.At(0, 11, -2).With(kSide).Graded(0.8f).TaperedBox({18, 12, 22}, {14, 21});
   f.body.At(0, 23.3f, -2).With(kTrim).Quad({9, 11});
-  f.body.With(kIvory).Rod({0, 22, -15}, {0, 12, -31}, 5, 0, 4);
+  f.body.With(kSideLight).Rod({0, 22, -14}, {0, 8, -29}, 5, 0, 4);
   f.leg.Mirrored().At(4.5f, -13, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 3.4f, 14);
-  f.arm.Turned(12, 0, 0).With(kCoat).Topless().TaperedBox({9, 21, 12}, {7, 8});
-  f.arm.At(0, 4, -6).Turned(14, 0, 0).With(kIvory).TaperedBox({4.5f, 23, 6}, {4, 9});
-  Brush head = f.arm.At(0, 21, 1).Turned(98, 0, 0);
+  f.arm.Turned(24, 0, 0).With(kCoat).Topless().TaperedBox({10, 19, 14}, {8, 9});
+  f.arm.At(0, 5, -6).Turned(27, 0, 0).With(kSideLight).TaperedBox({6, 22, 8}, {5, 10});
+  Brush head = f.arm.At(0, 19, 4).Turned(106, 0, 0);
   head.With(kCoat).Topless().TaperedBox({10.5f, 14, 11}, {8, 8});
   head.At(0, 14, 0).With(kIvory).TaperedBox({8, 6, 8}, {7, 6.5f});
   Patch(head.Mirrored().At(4.9f, 7, -1.5f).Turned(0, 90, 0), kInk, {3.2f, 3.2f});
-  f.arm.Mirrored().With(kCoat).Rod({3.5f, 25, 3}, {5.5f, 35, 2}, 2.8f, 0, 3);
+  f.arm.Mirrored().With(kCoat).Rod({4, 22, 7}, {5.5f, 30, 7}, 2.8f, 0, 3);
   return f.Finish(1, Manner::Gallops);
 }
 
@@ -148,12 +151,13 @@ UnitShape Elf() {
   f.Torso(kSide, 8.5f, kPine);
   f.Head(kSkin);
   Ears(f.head, kSkin, {21, 15, -1});
-  f.hat.With(kBlond).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
-  f.hat.At(0, -1.5f, 0).With(kSide).Topless().Frustum(6, 13.2f, 11, 4);
-  f.hat.With(kBlond).Rod({0, 3, -7}, {0, -17, -15}, 6, 0, 3);
+  f.hat.With(kSide).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
+  f.hat.At(0, -1.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
+  f.hat.With(kBlond).Rod({0, 1, -9}, {0, -12, -22}, 5, 0, 3);
   Sheet(f.body.At(0, 24, -6).Turned(20, 0, 0), kSide, {{-8, 0}, {8, 0}, {13, -21}, {-13, -21}});
   Patch(f.hat.At(0, 2, 11.6f).Turned(0, 0, 45), kTrim, {5, 5});
-  f.Arm(kSide);
+  f.Arm(kSkin);
+  f.FreeArm(kSkin);
   Bow(f.hand.At(4, 3, 0), 25, kGold);
   return f.Finish(1.02f, Manner::Shoots);
 }
@@ -165,6 +169,7 @@ UnitShape Bomber() {
   Ears(f.head, kOrcSkin, {20, 10, -2});
   f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 5}, {0, 7}});
   f.Arm(kOrcSkin);
+  f.FreeArm(kOrcSkin);
   Brush bomb = f.hand.At(2, 7, 6);
   bomb.With(Color::Hex(0x34364A)).Graded(0.5f).Sphere(12, 6, 4);
   bomb.With(kTrim).Topless().Rod({0, 10, 0}, {1, 17, 0}, 3.4f, 1.6f, 3);
@@ -181,6 +186,7 @@ UnitShape Imp() {
   Wings(f.body, kSideDark, 21);
   f.body.With(kSideDark).Rod({0, 10, -5}, {-5, 15, -24}, 3, 0, 3);
   f.Arm(kSide);
+  f.FreeArm(kSide);
   Brush fork = f.hand.At(2, 0, 0).Turned(-12, 0, -14);
   fork.At(0, -8, 0).With(kTrim).Topless().Prism(3, 1.8f, 24);
   Sheet(fork.At(0, 15, 0), kSteel, {{-5, 0}, {-7, 12}, {-2.5f, 4}, {0, 15}, {2.5f, 4}, {7, 12}, {5, 0}});
@@ -197,17 +203,18 @@ UnitShape Demon() {
   Horns(f.head, kIvory, 13);
   Wings(f.body.At(0, 4, -2), Color::Hex(0x4F3566), 25);
   f.Arm(kSide);
+  f.body.With(kSide).Rod({-10, 22, 0}, {-19, 11, 6}, 4, 5, 3);
   Brush club = f.hand.At(1, 0, 2).Turned(5, 0, -10);
   club.With(kTrim).Frustum(4, 2, 4, 13);
   club.At(0, 11, 0).With(kFire).Lathe(4, {{3, 0}, {6.5f, 6}, {0, 21}});
-  return f.Finish(1.25f);
+  return f.Finish(1.2f);
 }
 
 UnitShape Thief() {
   const Figure f;
   f.Torso(kIron, 8.5f);
   f.head.At(0, 0, -1).With(kSide).Graded(0.75f).Lathe(6, {{11, -1}, {12, 13}, {5, 20}});
-  f.hat.With(kSide).Rod({0, 4, -1}, {0, 12, -16}, 6, 0, 4);
+  f.hat.With(kSide).Rod({0, 1, -2}, {0, 8, -19}, 6, 0, 4);
   Patch(f.head.At(0, 6, 9.6f), kSkin, {11, 11});
   Patch(f.head.At(0, 7.5f, 9.9f), kInk, {12, 5.5f});
   Patch(f.head.Mirrored().At(3, 7.5f, 10.2f), kWhite, {2.8f, 2.4f});
@@ -229,10 +236,11 @@ UnitShape Mercenary() {
   f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 6}, {0, 9}});
   Horns(f.head.At(0, 4, 0), kGold, 9);
   f.Arm(kSkin);
+  f.FreeArm(kSkin);
   Brush axe = f.hand.At(3, 0, 2).Turned(-14, -20, -16);
   axe.At(0, -7, 0).With(kTrim).Topless().Prism(3, 2.2f, 36);
   Sheet(axe.At(0, 23, 2).Mirrored(), kWhite, {{0, 2}, {8, 9}, {12, 0}, {8, -9}, {0, -2}});
-  return f.Finish(1.1f);
+  return f.Finish(1.04f);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(Models, BurstsAreOverBeforeThePoolTakesThemBack) {
   int count = 0;
   for (const TypePool kind : {PX_attak, PX_openCell, FX_StarBoom, PX_BigBoom, PX_BoomArea, PX_Upgrade, arrow1,
                               arrow2, arrow3, Game_Root, Game_ShporMy, Game_ShporEnemy}) {
-    Node& effect = scene.AddChild("Effect").SetLocalPosition({count % 6 - 2.5f, count / 6 * 2 + 4, 0});
+    Node& effect = scene.AddChild("Effect").SetLocalPosition({count % 6 - 2.5f, 6.5f - count / 6 * 2.3f, 0});
     AddEffectLook(effect, kind);
     EXPECT_TRUE(effect.FindBelow<Drawable>()) << count;
     ++count;
