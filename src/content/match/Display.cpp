@@ -141,7 +141,7 @@ Node& AddShelf(Node& canvas, float height) {
 
 Node& AddTray(Node& canvas) {
   Node& tray = AddShelf(canvas, kTrayHeight);
-  Icon(tray, Mid({72, 72}), "icons/cards", kInk.WithAlpha(0.3f));
+  Icon(tray, Mid({64, 64}), "icons/cards", kInk.WithAlpha(0.3f));
   GoldCounter(tray, Put(Align::TopLeft, {88, 32}, {18, 42}));
   return tray;
 }

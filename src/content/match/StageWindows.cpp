@@ -70,7 +70,7 @@ void AddShopWindow(Node& windows) {
 }
 
 void AddNoteWindows(Node& windows) {
-  AddNote(windows, TypeWind::Start_WaitingOpponent, Put(Align::Bottom, {264, 48}, {0, 52}), "icons/clock",
+  AddNote(windows, TypeWind::Start_WaitingOpponent, Put(Align::Bottom, {264, 64}, {0, 44}), "icons/clock",
           "Waiting for the opponent");
   const auto overTheGap = [](UiRect& rect) {
     rect.SetAnchors({0.5f, 0.59f}, {0.5f, 0.59f}).SetSize({200, 30});
