@@ -34,18 +34,18 @@ class MatchTest : public GameTest {
     Launch();
     AwaitFirstOffer();
   }
-  // These two have an opponent that does nothing by itself.
+  // With an opponent that does nothing by itself.
   void StartAlone() {
     Launch();
     AwaitFirstOfferAlone();
   }
-  void StartMatch(int arena, int winsThere = 0) {
+  void StartMatch(int arena, int winsThere = 0, bool isAlone = true) {
     StartTutorial();
     Set(isTutorialNeed, false);
     Set(GAME_numberArena, arena);
     Service<DataArenaMM>().Get_ArenaSave(arena)->countWin = winsThere;
     Reload();
-    AwaitFirstOfferAlone();
+    isAlone ? AwaitFirstOfferAlone() : AwaitFirstOffer();
   }
   void AwaitFirstOffer() {
     AwaitScene(kMatchScene);

@@ -1,3 +1,5 @@
+#include "data/chests/DataChestMM.h"
+#include "data/config/ConfigMM.h"
 #include "match/MatchTest.h"
 
 namespace game {
@@ -34,7 +36,7 @@ class MatchScreens : public MatchTest, public testing::WithParamInterface<int> {
 TEST_P(MatchScreens, NoTextIsCutOnAnyStage) {
   platform.screenSize = {540, GetParam()};
   StartAlone();
-  Seconds(1);
+  Seconds(1.3);
   Check("start");
   BuildUp(true);
   BuildUp(false);
@@ -48,6 +50,10 @@ TEST_P(MatchScreens, NoTextIsCutOnAnyStage) {
   Seconds(1.3);
   Check("jobs");
   AwaitStage(2);
+  Press(Look().cards.at(0).at);
+  Seconds(0.3);
+  Check("building");
+  Release();
 
   Fight(5);
   Seconds(4.5);
@@ -81,9 +87,11 @@ TEST_P(MatchScreens, NoTextIsCutOnAnyStage) {
   Check("four");
 
   Set(GameHeart_enemy, 1);
+  for (ChestPlaceSave& place : Service<DataChestMM>().Get_list_ChestPlaceSave()) place.AddChest(1);
   Fight(20);
   AwaitText("Continue");
   Check("victory");
+  EXPECT_THAT(Texts(), Contains("No free\nchest place"));
 }
 
 TEST_P(MatchScreens, NoTextIsCutInADefeat) {
@@ -94,6 +102,24 @@ TEST_P(MatchScreens, NoTextIsCutInADefeat) {
   Fight(5);
   AwaitText("Continue");
   Check("defeat");
+}
+
+using MatchTexts = MatchTest;
+
+TEST_F(MatchTexts, EveryCardAndEveryNicknameFits) {
+  StartAlone();
+  const auto expectNoneCut = [&] {
+    Frames();
+    for (const VisibleText& text : VisibleTexts()) EXPECT_FALSE(text.isCut) << text.text;
+  };
+  for (const std::string& name : SplitNicknames(Service<ConfigMM>().NickS)) {
+    Set(BUF_Enemy_name, name);
+    expectNoneCut();
+  }
+  for (const CardTable& card : Service<CardSaver>().Get_CardTableALL()) {
+    Offer().ShowOneCard(card.typeCard, false);
+    expectNoneCut();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, MatchScreens, testing::Values(1170, 960, 1260));

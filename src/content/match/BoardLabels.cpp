@@ -33,7 +33,7 @@ void AddRisingText(Node& canvas, TypeUIFly kind, const char* icon, Color color,
                [=](Node& node) {
                  UiRect::Of(node).SetSize({120, 28});
                  node.Add<CanvasGroup>();
-                 Text& text = Amount(node, Fill(), icon, fixedText ? fixedText : "", 18);
+                 Text& text = Amount(node, Fill(), icon, fixedText ? fixedText : "", 15);
                  text.SetColor(color);
                  auto& element = node.Add<RisingElem>(kind);
                  if (!fixedText) element.shablonS = {Shablon::TextOf(TypeParamIn::String_text, text)};

@@ -69,17 +69,17 @@ void AddPlayerPlate(Node& parent, bool isMy) {
   const Align edge = isMy ? Align::Left : Align::Right, corner = isMy ? Align::TopLeft : Align::TopRight;
   const auto at = [&](Vec2 size, float x, float y) { return Put(corner, size, {x * inwards, -y}); };
   Node& plate =
-      Panel(parent, at(kPlateSize, 4, kTopMargin), Lerp(isMy ? kPlayer : kOpponent, kNavy, 0.3f), 12).node();
+      Panel(parent, at(kPlateSize, 4, kTopMargin), Lerp(isMy ? kPlayer : kOpponent, kNavy, 0.2f), 12).node();
 
-  Node& avatar = Icon(plate, at({44, 44}, 5, 4)).node();
+  Node& avatar = Icon(plate, at({40, 40}, 8, 4)).node();
   isMy ? avatar.Add<UI_ShowAvatar>() : avatar.Add<UI_ShowAvatarEnemy>();
   Label(plate, at({91, 17}, 52, 4), "", PlayerName(13, edge))
       .node()
       .Add<UI_tmp>(isMy ? Meta_namePL : BUF_Enemy_name);
-  AddHearts(plate, at({90, 18}, 52, 22), isMy);
-  AddLawIcons(plate, at({56, 18}, 86, 41), isMy);
+  AddHearts(Plate(plate, at({92, 20}, 51, 21), kInk.WithAlpha(0.6f), 8).node(), Fill(), isMy);
+  AddLawIcons(plate, at({56, 18}, 86, 42), isMy);
 
-  Node& cups = Well(plate, at({52, 17}, 4, 43), 7).node();
+  Node& cups = Well(plate, at({48, 16}, 4, 44), 7).node();
   Amount(cups, Fill(), "icons/cup", "", 11).node().Add<UI_tmp>(isMy ? Meta_CupCurent : BUF_Enemy_Cup);
 }
 
@@ -114,7 +114,7 @@ void AddTurnScale(Node& scene) {
   Node& area = SafeArea(Layer(node));
 
   Node& band = Group(area, "Band", Strip(Align::Top, 34, {0, kTopMargin + kPlateSize.y + 4, 0, 0}));
-  band.Add<Image>(kInk.WithAlpha(0.62f));
+  band.Add<Image>(kInk.WithAlpha(0.8f));
   Plate(band, Mid({38, 38}), kGold, 11);
   Plate(band, Mid({34, 34}), kSlateLight, 9);
   const float length = ShkalaMM::kMarkSpacing * (kStages.size() - 1);
@@ -132,10 +132,16 @@ void AddTurnScale(Node& scene) {
   Icon(band, Around(Align::Top, {18, 16}, {0, 8}), "stages/pointer");
 }
 
+// A panel of which only the top edge is on the screen.
+Node& AddShelf(Node& canvas, float height) {
+  Node& shelf = Group(canvas, "Shelf", Strip(Align::Bottom, height));
+  Panel(shelf, Fill({-4, 0, -4, -24}), kSlate, 20);
+  return shelf;
+}
+
 Node& AddTray(Node& canvas) {
-  constexpr float kOverhang = 24;
-  Node& tray = Group(canvas, "Tray", Strip(Align::Bottom, kTrayHeight));
-  Panel(tray, Fill({-4, 0, -4, -kOverhang}), kNavy, 20);
+  Node& tray = AddShelf(canvas, kTrayHeight);
+  Icon(tray, Mid({64, 64}), "icons/cards", kInk.WithAlpha(0.3f));
   GoldCounter(tray, Put(Align::TopLeft, {88, 32}, {18, 42}));
   return tray;
 }
@@ -145,7 +151,7 @@ void AddBattleBars(Node& windows, Node& tray) {
   auto [battle, canvas] = Window<UI_WindProcessBattle>(windows, TypeWind::Battle_ProcessBattle, 0.4f);
   canvas.Add<MakesRoom>(tray, Vec2(0, kBarsHeight - kTrayHeight));
 
-  Node& row = Row(canvas, Strip(Align::Bottom, kBarsHeight - 4, {12, 0}), 6);
+  Node& row = Row(AddShelf(canvas, kBarsHeight), Fill({12, 4, 12, 0}), 6);
   const auto addBar = [&](Color side) -> Slider& {
     Slider& bar = Bar(row, Mid({0, 28}), side, 9);
     bar.rect().SetFlex();

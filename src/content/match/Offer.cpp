@@ -13,9 +13,23 @@ using namespace theme;
 
 namespace {
 
+// Narrows the row as cards begin to overlap, so that the outer ones stay on the screen.
+class HandOfCards : public Component {
+ public:
+  static constexpr float kWidth = 364;
+
+  void OnLateFrame() override {
+    constexpr float kCardWidth = kCardSize.x * StoreCardMM::kFaceScale;
+    const auto cards = static_cast<float>(std::max(node().ChildCount(), 2));
+    const float width = std::min(kWidth, (kWidth - kCardWidth) * cards / (cards - 1));
+    auto& row = node().Get<UiRect>();
+    if (row.Size().x != width) row.SetSize({width, row.Size().y});
+  }
+};
+
 void AddCardDrag(Node& scene) {
   constexpr int kAboveEveryWindow = 600;
-  constexpr float kMagnification = 1.5f;
+  constexpr float kMagnification = 1.2f;
   Node& gestures = scene.AddChild("Gestures");
   gestures.Add<UserActionManager>();
   Node& canvas = gestures.AddChild("Canvas");
@@ -27,8 +41,10 @@ void AddCardDrag(Node& scene) {
 }
 
 void AddOfferReroll(Node& canvas, StoreCardMM& store) {
-  const RerollParts reroll = RerollButton(canvas, Put(Align::BottomRight, {104, 46}, {-8, kTrayHeight + 4}));
-  store.gobRerrol = reroll.button.node();
+  // A dimmed button would be lost against the land without a dark socket.
+  store.gobRerrol =
+      Plate(canvas, Put(Align::BottomRight, {104, 46}, {-8, kTrayHeight + 4}), kNavy, 12).node();
+  const RerollParts reroll = RerollButton(*store.gobRerrol, Fill());
   store.gobHorPrice = reroll.priceRow;
   store.textPriceRerrol = reroll.price;
 
@@ -74,7 +90,8 @@ void AddOffer(Node& scene) {
   auto& store = node.Add<StoreCardMM>();
   Node& canvas = Layer(node);
 
-  Node& row = Group(canvas, "Cards", Put(Align::Bottom, {364, kTrayHeight - 4}));
+  Node& row = Group(canvas, "Cards", Put(Align::Bottom, {HandOfCards::kWidth, kTrayHeight - 4}));
+  row.Add<HandOfCards>();
   row.Add<LinearLayout>(kHorizontal, LineUp{.expandsWidth = true});
   store.TFM_Bottom = row;
   store.PlaceForStore = {"Slot", [](Node& slot) {

@@ -103,7 +103,7 @@ void AddBanners(Node& scene) {
   constexpr int kAboveEveryWindow = 500;
   Node& canvas = PinnedCanvas(AddOverlay<UIJustManager>(scene, "Banners").canvas, kAboveEveryWindow);
   AddBanner(canvas, TypeUIJust::Win_Battle, "icons/swords", "Battle won!", "blue");
-  AddBanner(canvas, TypeUIJust::Lost_Battle, "icons/skull", "Defeat", "red");
+  AddBanner(canvas, TypeUIJust::Lost_Battle, "icons/skull", "Battle lost", "red");
   AddBanner(canvas, TypeUIJust::Win_Arena, "icons/cup", "Victory!", "gold");
   AddWayOn(canvas, TypeUIJust::Win_Continue, kContinueY);
   AddWayOn(canvas, TypeUIJust::Lost_Continue, kContinueY + kRewardSize.y);

@@ -39,7 +39,7 @@ ShopOne& AddShopSlot(Node& grid, int index) {
   node.Add<CanvasGroup>();
   auto& slot = node.Add<ShopOne>();
   Node& tag = Group(node, "Price", Put(Align::Bottom, {84, 38}));
-  tag.Add<Image>(ButtonSkin(kGreen));
+  tag.Add<Image>(ButtonSkin(kGold));
   slot.textPrice = Amount(tag, Fill({0, 4, 0, kButtonLip}), "icons/gold", "", 16);
   slot.TMP_placeCard = Group(node, "Place", Put(Align::Top, kCardSize));
   return slot;
@@ -70,7 +70,7 @@ void AddShopWindow(Node& windows) {
 }
 
 void AddNoteWindows(Node& windows) {
-  AddNote(windows, TypeWind::Start_WaitingOpponent, Put(Align::Bottom, {264, 48}, {0, 52}), "icons/clock",
+  AddNote(windows, TypeWind::Start_WaitingOpponent, Put(Align::Bottom, {264, 64}, {0, 44}), "icons/clock",
           "Waiting for the opponent");
   const auto overTheGap = [](UiRect& rect) {
     rect.SetAnchors({0.5f, 0.59f}, {0.5f, 0.59f}).SetSize({200, 30});

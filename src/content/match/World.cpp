@@ -1,6 +1,8 @@
 #include "content/match/MatchParts.h"
 #include "content/models/Board.h"
 #include "content/models/Grounds.h"
+#include "content/theme/Palette.h"
+#include "engine/base/Format.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,7 @@
 #include "match/board/CellMM.h"
 #include "match/board/HodCellCC.h"
 #include "match/flow/GameSettingMM.h"
+#include "match/offer/StoreCardMM.h"
 
 namespace game {
 
@@ -19,6 +22,25 @@ namespace {
 constexpr int kHalfReach = 2, kOpenReach = 1;
 constexpr Vec3 kYardPlace{0, -8.4f, 0};
 constexpr Rect kBattlefield{{-2.9f, -6.5f}, {2.9f, 2.5f}};
+
+// What stands on a cell hides its highlight, so a lit cell that is occupied also shows an arrow.
+class UpgradeArrow : public Component {
+ public:
+  explicit UpgradeArrow(CellOne& owner) : cell(owner) {}
+
+  void OnCreate() override {
+    arrow = node().Add<WorldSprite>(Sprite::Load("icons/level_up"), Vec2(0.46f));
+    arrow->facesCamera = true;
+  }
+  void OnLateFrame() override {
+    arrow->SetEnabled(cell->spriteSellect->color.a > 0 &&
+                      cell->Get_cardTableActiv().typeCard != TypeCard::not_);
+  }
+
+ private:
+  Ref<CellOne> cell;
+  Ref<WorldSprite> arrow;
+};
 
 void AddCamera(Node& scene) {
   constexpr float kDownwards = 49.1f;
@@ -46,6 +68,8 @@ void AddCell(Node& half, bool isMy, Vec2i place) {
   cell.spriteSellect = look.highlight;
   node.Add<HodCellCC>();
   node.Add<HodCell_empty>();
+  // Moved towards the camera along its line of sight, it is seen over the cell and in front of all on it.
+  if (isMy) node.AddChild("Arrow").SetLocalPosition({0, -1.5f, -2}).Add<UpgradeArrow>(cell);
 }
 
 Node& AddHalf(Node& board, bool isMy) {
@@ -61,6 +85,11 @@ Node& AddYard(Node& board) {
   Node& yard = board.AddChild("Yard").SetLocalPosition(kYardPlace);
   AddTouchPlate(yard, kYardSize, "CellDel");
   AddYardLook(yard);
+  auto& offer = yard.AddChild("Offer")
+                    .SetLocalPosition({0, 0.1f, -0.75f})
+                    .Add<WorldText>(Format("Sell <color=#FFC53D>+{0}</color>", StoreCardMM::kSalePrice),
+                                    theme::Heading(16));
+  offer.facesCamera = true;
   return yard;
 }
 
@@ -70,7 +99,8 @@ void AddBoard(Node& scene) {
   cells.GOB_allCell_My = AddHalf(board, true);
   cells.GOB_allCell_Enemy = AddHalf(board, false);
   cells.GOB_DemolitionYard = AddYard(board);
-  cells.TFM_cellForTutorial = cells.GOB_allCell_My->AddChild("TutorialTarget");
+  // The card is held above the finger, so following the hand drops it in the middle.
+  cells.TFM_cellForTutorial = cells.GOB_allCell_My->AddChild("TutorialTarget").SetLocalPosition(-kUp);
 }
 
 Node& AddWalls(Node& scene) {

@@ -1,7 +1,7 @@
 // The small texts and marks that rise from the board when something is gained or lost there.
 #pragma once
 
-#include "framework/overlays/fly/UIFlyManager.h"
+#include "battle/view/RisingMark.h"
 
 namespace game {
 
@@ -12,12 +12,7 @@ inline void RaiseText(IUIFlyManager& flies, TypeUIFly kind, const Vec3& from, co
                       Prominence prominence = Prominence::Full) {
   constexpr float kRiseTime = 1.5f, kRiseInScreens = 0.1f;
   const float size = prominence == Prominence::Full ? 1 : 0.5f;
-  const auto fly = flies.CreateFly(kind);
-  fly->DoShow__mir(from)
-      .SetScale(Vec2(size))
-      .DoFlyVectorUP(kRiseTime, kRiseInScreens * size)
-      .Play_andDestroy();
-  fly->Get_IFlyElem()->UpdateParam(text, 0);
+  ShowRisingMark(flies, kind, from, {size, kRiseTime, kRiseInScreens * size})->UpdateParam(text, 0);
 }
 
 }  // namespace game

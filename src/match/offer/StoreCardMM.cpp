@@ -26,7 +26,6 @@ constexpr int kMostDraws = 30;
 constexpr float kExpandChance = 1;
 constexpr std::size_t kRememberedCards = 4, kRememberedAfterSale = 1;
 
-constexpr float kFaceScale = 0.9f;
 constexpr float kRiseFromY = -300;
 constexpr float kSlideTime = 0.5f;
 constexpr float kHandDelay = 1, kHandTime = 1.2f;

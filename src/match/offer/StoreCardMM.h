@@ -29,6 +29,7 @@ class StoreCardMM : public AbstractService<StoreCardMM>, public IOnChangeDataMai
  public:
   // The row shares its width evenly among slots this narrow; closing a gap relies on it.
   static constexpr float kSlotWidth = 2;
+  static constexpr float kFaceScale = 0.9f;
   static constexpr int kSalePrice = 9;
 
   ObserverList<IOnUserUseCard> OnUserUseCard;

@@ -16,6 +16,13 @@ class MatchFlow : public MatchTest {
     ASSERT_TRUE(RunUntil([&] { return IsOpen(window); }, 120));
     Seconds(5);
   }
+  void PlayToTheEnd() {
+    const auto isOver = [&] { return IsOpen(TypeWind::WinArena2) || IsOpen(TypeWind::LossArena2); };
+    for (int moves = 0; moves < 3000 && !isOver(); ++moves) MakeAMove();
+    ASSERT_TRUE(isOver()) << "stuck at stage " << Match().nEtap012;
+    EXPECT_GE(Match().nEtap012, 25);
+    EXPECT_EQ(Progress().Get<int>(GameHeart_my) * Progress().Get<int>(GameHeart_enemy), 0);
+  }
   template <class T>
   T Saved(DataMainPeremen key) {
     Launch();
@@ -25,16 +32,18 @@ class MatchFlow : public MatchTest {
 
 TEST_F(MatchFlow, TheTutorialMatchIsPlayedByTouchesAlone) {
   StartTutorial();
-  const auto isOver = [&] { return IsOpen(TypeWind::WinArena2) || IsOpen(TypeWind::LossArena2); };
-  for (int moves = 0; moves < 3000 && !isOver(); ++moves) MakeAMove();
-  ASSERT_TRUE(isOver());
-  EXPECT_GE(Match().nEtap012, 25);
-  EXPECT_EQ(Progress().Get<int>(GameHeart_my) * Progress().Get<int>(GameHeart_enemy), 0);
-
+  PlayToTheEnd();
   const Ref<Node> match = Scene();
   Seconds(5);
   TapButton("continue");
   EXPECT_TRUE(RunUntil([&] { return !match; }));
+}
+
+TEST_F(MatchFlow, AMatchOfMixedFractionsRunsToItsEnd) {
+  StartMatch(4, 2, false);
+  EXPECT_EQ(Match().allTypeEtapS_Fraction[0], TypeFraction::Greed);
+  EXPECT_GE(Match().typeFraction_Action().size(), 2u);
+  PlayToTheEnd();
 }
 
 TEST_F(MatchFlow, ALostBattleCostsAHeartButNoUnits) {

@@ -51,7 +51,7 @@ TEST_F(CardOffer, RerollsGetDearerUnlessTheyAreFree) {
 
   Match().countFreeReroll = 2;
   SkipTo(2);
-  EXPECT_EQ(Offer().gobRerrol->Get<CanvasGroup>().opacity, 1);
+  EXPECT_EQ(Offer().gobRerrol->GetBelow<CanvasGroup>().opacity, 1);
   Set(Game_Gold, 10);
   TapButton("reroll");
   TapButton("reroll");
