@@ -1,10 +1,15 @@
 #include "playtest/Look.h"
 
+#include "data/progress/IDataMainManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "framework/windows/AbstractWind.h"
+#include "match/board/CellMM.h"
+#include "match/offer/UI_Card.h"
 
 namespace playtest {
 
-using namespace engine;
+using namespace game;
 
 namespace {
 
@@ -14,6 +19,49 @@ bool Reaches(Vec2 point, const Node& node) {
     touched = touched->Parent();
   }
   return touched == &node;
+}
+
+Vec2 PixelOf(const Node& node) { return glm::round(Vec2(Camera::Main().WorldToScreen(node.Position()))); }
+
+std::vector<std::string> OpenWindows(Node& scene) {
+  std::vector<std::string> names;
+  for (const AbstractWind* window : scene.FindAllBelow<AbstractWind>()) {
+    if (window->IsOpenWind()) names.emplace_back(NameOf(window->typeWind));
+  }
+  return names;
+}
+
+std::vector<SeenCard> ReachableCards() {
+  std::vector<SeenCard> cards;
+  for (const Node* node : TouchCatchers()) {
+    const auto* face = node->Find<UI_Card>();
+    if (!face || !face->IsActivCard()) continue;
+    if (const auto at = ReachablePoint(*node)) cards.push_back({std::string(NameOf(face->typeCard)), *at});
+  }
+  return cards;
+}
+
+void LookAtBoard(CellMM& board, Look& look) {
+  for (const CellOne* cell : board.node().SceneRoot().FindAllBelow<CellOne>()) {
+    // The board is not set up yet.
+    if (!cell->hodCellCC) return;
+    const HodCell& state = cell->Get_HodCell();
+    look.cells.push_back({cell->isMy, cell->isOpen, std::string(NameOf(state.Get_typeCardActiv())),
+                          state.Get_LvL(), cell->Stat_countUnit, state.IsLit(), PixelOf(cell->node())});
+  }
+  if (board.GOB_DemolitionYard->IsActive()) look.yard = PixelOf(*board.GOB_DemolitionYard);
+}
+
+struct AsProgressValue {
+  ProgressValue operator()(std::monostate) const { return std::string(); }
+  ProgressValue operator()(const auto& value) const { return value; }
+};
+
+std::map<std::string, ProgressValue> ProgressIn(const IDataMainManager& store) {
+  std::map<std::string, ProgressValue> progress;
+  for (const auto& row : DataMain::dictionary())
+    progress.emplace(NameOf(row.first), std::visit(AsProgressValue{}, store.GetDataMain(row.first)));
+  return progress;
 }
 
 }  // namespace
@@ -43,11 +91,19 @@ std::vector<SeenButton> ReachableButtons() {
 }
 
 Look TakeLook(Runtime& runtime) {
-  return {.scene = runtime.tree().CurrentSceneIndex(),
-          .time = runtime.clock().Time(TimeBase::Unscaled),
-          .errors = runtime.ErrorCount(),
-          .texts = VisibleTexts(),
-          .buttons = ReachableButtons()};
+  Look look{.scene = runtime.tree().CurrentSceneIndex(),
+            .time = runtime.clock().Time(TimeBase::Unscaled),
+            .errors = runtime.ErrorCount(),
+            .texts = VisibleTexts(),
+            .buttons = ReachableButtons(),
+            .cards = ReachableCards()};
+  if (const auto* store = runtime.tree().Root().Resolve<IDataMainManager>())
+    look.progress = ProgressIn(*store);
+  if (Node* scene = runtime.tree().CurrentScene()) {
+    look.windows = OpenWindows(*scene);
+    if (auto* board = scene->Resolve<CellMM>()) LookAtBoard(*board, look);
+  }
+  return look;
 }
 
 }  // namespace playtest

@@ -6,6 +6,7 @@
 
 namespace game {
 
-Template BuildingTemplate(TypeBuild);
+// A building ready for BuildOne::Init: its states and a model for each level.
+Template BuildingTemplate(TypeBuild type);
 
 }  // namespace game

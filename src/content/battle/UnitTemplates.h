@@ -6,6 +6,7 @@
 
 namespace game {
 
-Template UnitTemplate(TypeUnit);
+// A unit ready for UnitOne::Init: its body, its states and its model.
+Template UnitTemplate(TypeUnit type);
 
 }  // namespace game

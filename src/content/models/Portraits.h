@@ -1,3 +1,4 @@
+// The pictures of unit and building cards: the card's own model, in the player's colours.
 #pragma once
 
 #include "data/Kinds.h"
@@ -6,6 +7,9 @@
 
 namespace game {
 
-Sprite CardPortrait(TypeCard);
+// Whether the card makes a unit or a building.
+bool HasPortrait(TypeCard card);
+// Throws KeyNotFoundError for a card that has none.
+Sprite CardPortrait(TypeCard card);
 
 }  // namespace game

@@ -33,6 +33,10 @@ Node& Layer(Node& owner, float fadeSeconds) {
   return canvas;
 }
 
+Node& PinnedCanvas(Node& canvas, int order) {
+  return canvas.Parent()->AddChild("Pinned").Add<Canvas>(order).node();
+}
+
 Node& SafeArea(Node& canvas) {
   Node& area = Group(canvas, "SafeArea", Fill());
   area.Add<UI_SafeZona>();

@@ -29,6 +29,9 @@ WindowParts<Wind> Window(Node& windows, TypeWind type, float fadeSeconds = kWind
   return {wind, Layer(node, fadeSeconds)};
 }
 
+// A canvas that is drawn in a fixed order, wherever its layer stands on the stack, and also while that
+// is hidden: for an overlay whose elements switch themselves on and off.
+Node& PinnedCanvas(Node& canvas, int order);
 // The screen, less the notch of a tall one.
 Node& SafeArea(Node& canvas);
 

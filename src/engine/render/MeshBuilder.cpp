@@ -232,7 +232,10 @@ const MeshBuilder& MeshBuilder::Extrude(Outline outline, float thickness) const 
     return ring;
   };
   if (Facing(lying(0)).y < 0) std::ranges::reverse(outline);
-  Turned(-90, 0, 0).Loft({lying(-thickness / 2), lying(thickness / 2)});
+  // Its caps are its front and back, which Bottomless and Topless do not mean.
+  MeshBuilder upright = Turned(-90, 0, 0);
+  upright.hasBottom_ = upright.hasTop_ = true;
+  upright.Loft({lying(-thickness / 2), lying(thickness / 2)});
   return *this;
 }
 

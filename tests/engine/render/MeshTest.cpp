@@ -59,6 +59,7 @@ TEST(MeshBuilder, SolidsAreClosedFaceOutwardsAndCostWhatTheySay) {
        },
        4, 12},
       {"concave", [&](Brush b) { b.Extrude(ell, 2); }, 6, 20},
+      {"upright figures keep both faces", [&](Brush b) { b.Bottomless().Topless().Extrude(ell, 2); }, 6, 20},
       {"mirrored",
        [](Brush b) {
          b.Mirrored().At(2, 0, 0).Wedge({1, 2, 3});

@@ -1,0 +1,144 @@
+#include "content/match/MatchParts.h"
+#include "content/models/Board.h"
+#include "content/models/Grounds.h"
+#include "content/theme/Palette.h"
+#include "engine/base/Format.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "match/board/CellMM.h"
+#include "match/board/HodCellCC.h"
+#include "match/flow/GameSettingMM.h"
+#include "match/offer/StoreCardMM.h"
+
+namespace game {
+
+namespace {
+
+// Cells from the middle of a half to its edge, and to the edge of what is open from the start.
+constexpr int kHalfReach = 2, kOpenReach = 1;
+constexpr Vec3 kYardPlace{0, -8.4f, 0};
+constexpr Rect kBattlefield{{-2.9f, -6.5f}, {2.9f, 2.5f}};
+
+// What stands on a cell hides its highlight, so a lit cell that is occupied also shows an arrow.
+class UpgradeArrow : public Component {
+ public:
+  explicit UpgradeArrow(CellOne& owner) : cell(owner) {}
+
+  void OnCreate() override {
+    arrow = node().Add<WorldSprite>(Sprite::Load("icons/level_up"), Vec2(0.46f));
+    arrow->facesCamera = true;
+  }
+  void OnLateFrame() override {
+    arrow->SetEnabled(cell->spriteSellect->color.a > 0 &&
+                      cell->Get_cardTableActiv().typeCard != TypeCard::not_);
+  }
+
+ private:
+  Ref<CellOne> cell;
+  Ref<WorldSprite> arrow;
+};
+
+void AddCamera(Node& scene) {
+  constexpr float kDownwards = 49.1f;
+  Node& camera = scene.AddChild("Camera");
+  // Up is -z, so a camera that is not turned at all looks straight down.
+  camera.SetLocalPosition({0, -31.59f, -32}).SetLocalRotation(Euler(kDownwards - 90, 0, 0));
+  camera.Add<Camera>(Lens{.fieldOfView = 20.5f, .nearDistance = 10, .farDistance = 100});
+}
+
+// Its top is the board's plane, so that a ray meets it exactly where the eye sees it.
+void AddTouchPlate(Node& node, Vec2 size, std::string_view layer) {
+  constexpr float kThickness = 0.1f;
+  node.SetLayer(TheRuntime().layers().NumberOf(layer));
+  node.Add<BoxCollider>(Vec3(size, kThickness), Vec3(0, 0, kThickness / 2));
+}
+
+void AddCell(Node& half, bool isMy, Vec2i place) {
+  Node& node = half.AddChild("Cell").SetLocalPosition({place, 0});
+  AddTouchPlate(node, Vec2(1), "CellOne");
+  const CellLook look = AddCellLook(node, isMy, place);
+  auto& cell = node.Add<CellOne>();
+  cell.isMy = isMy;
+  cell.isOpen = std::max(std::abs(place.x), std::abs(place.y)) <= kOpenReach;
+  cell.contMain = look.tile;
+  cell.spriteSellect = look.highlight;
+  node.Add<HodCellCC>();
+  node.Add<HodCell_empty>();
+  // Moved towards the camera along its line of sight, it is seen over the cell and in front of all on it.
+  if (isMy) node.AddChild("Arrow").SetLocalPosition({0, -1.5f, -2}).Add<UpgradeArrow>(cell);
+}
+
+Node& AddHalf(Node& board, bool isMy) {
+  Node& half = board.AddChild(isMy ? "PlayersHalf" : "OpponentsHalf");
+  half.SetLocalPosition({0, (isMy ? CellMM::kPlayersHalf : CellMM::kOpponentsHalf).forCards, 0});
+  for (int y = -kHalfReach; y <= kHalfReach; ++y) {
+    for (int x = -kHalfReach; x <= kHalfReach; ++x) AddCell(half, isMy, {x, y});
+  }
+  return half;
+}
+
+Node& AddYard(Node& board) {
+  Node& yard = board.AddChild("Yard").SetLocalPosition(kYardPlace);
+  AddTouchPlate(yard, kYardSize, "CellDel");
+  AddYardLook(yard);
+  auto& offer = yard.AddChild("Offer")
+                    .SetLocalPosition({0, 0.1f, -0.75f})
+                    .Add<WorldText>(Format("Sell <color=#FFC53D>+{0}</color>", StoreCardMM::kSalePrice),
+                                    theme::Heading(16));
+  offer.facesCamera = true;
+  return yard;
+}
+
+void AddBoard(Node& scene) {
+  Node& board = scene.AddChild("Board");
+  auto& cells = board.Add<CellMM>();
+  cells.GOB_allCell_My = AddHalf(board, true);
+  cells.GOB_allCell_Enemy = AddHalf(board, false);
+  cells.GOB_DemolitionYard = AddYard(board);
+  // The card is held above the finger, so following the hand drops it in the middle.
+  cells.TFM_cellForTutorial = cells.GOB_allCell_My->AddChild("TutorialTarget").SetLocalPosition(-kUp);
+}
+
+Node& AddWalls(Node& scene) {
+  constexpr float kThickness = 2;
+  Node& walls = scene.AddChild("Walls");
+  const Vec2 middle = kBattlefield.Center(), outside = kBattlefield.Size() + 2 * kThickness;
+  const Vec2 reach = kBattlefield.Extents() + kThickness / 2;
+  for (const float side : {-1.f, 1.f}) {
+    walls.Add<BoxCollider2D>(Vec2(kThickness, outside.y), middle + Vec2(side * reach.x, 0));
+    walls.Add<BoxCollider2D>(Vec2(outside.x, kThickness), middle + Vec2(0, side * reach.y));
+  }
+  walls.SetActive(false);
+  return walls;
+}
+
+// The land is chosen when the match is set up. Under it lies a plain of its colour, for whatever a very
+// wide screen sees beyond its edges.
+void AddLand(Node& scene, GameSettingMM& settings) {
+  constexpr float kReach = 60, kDepth = 2;
+  const MeshBuilder plain;
+  plain.Face({{-kReach, -kReach, kDepth},
+              {-kReach, kReach, kDepth},
+              {kReach, kReach, kDepth},
+              {kReach, -kReach, kDepth}});
+  settings.groundMeshRenderer = scene.AddChild("Land").Add<MeshRenderer>(plain.Build());
+  for (std::size_t i = 0; const TypeFraction fraction : kPlayableFractions) {
+    settings.materialGroundS[i] = MakeMaterial({.color = GroundColor(fraction), .isLit = false});
+    settings.sceneryS[i++] = {"Scenery", [fraction](Node& land) { AddGround(land, fraction); }};
+  }
+}
+
+}  // namespace
+
+void AddMatchWorld(Node& scene, GameSettingMM& settings) {
+  AddCamera(scene);
+  AddLand(scene, settings);
+  AddBoard(scene);
+  settings.GOB_gameColliders = AddWalls(scene);
+}
+
+}  // namespace game

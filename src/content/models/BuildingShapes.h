@@ -1,0 +1,14 @@
+// The mesh of each building at each level, with +y up and its front to +z. They are built once and
+// shared.
+#pragma once
+
+#include "data/Kinds.h"
+#include "engine/render/Mesh.h"
+#include "framework/Namespaces.h"
+
+namespace game {
+
+// The level counts from 1. Throws KeyNotFoundError for `not_`, OutOfRangeError for a level without a look.
+const SharedMesh& ShapeOf(TypeBuild type, int level);
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "content/models/BuildingModels.h"
+#include "content/models/Effects.h"
+#include "content/models/Grounds.h"
+#include "content/models/Portraits.h"
+#include "content/models/UnitModels.h"
+#include "engine/render/ParticleEmitter.h"
+#include "playtest/ModelSheets.h"
+#include "support/RuntimeTest.h"
+#include "support/Screenshot.h"
+
+namespace game {
+namespace {
+
+using namespace playtest;
+
+int TrianglesOf(Node& node) {
+  int triangles = 0;
+  for (const MeshRenderer* part : node.FindAllBelow<MeshRenderer>(Reach::All))
+    triangles += part->GetMesh()->TriangleCount();
+  return triangles;
+}
+
+class Models : public RuntimeTest {
+ protected:
+  Node& Show(const Template& sheet) {
+    return LoadScene([sheet](Node& scene) { sheet.BuildInto(scene); });
+  }
+
+  void ShootCloseUp(const Template& sheet, const std::string& name) {
+    platform.screenSize *= 2;
+    Restart();
+    Show(sheet);
+    Shoot(name);
+  }
+};
+
+TEST_F(Models, UnitsKeepTheirBudgetAndHaveThePartsThatTheirClipsMove) {
+  for (const TypeUnit type : kEnumValues<TypeUnit>) {
+    if (type == TypeUnit::not_) continue;
+    Node& unit = Spawn();
+    const UnitModel model = AddUnitModel(unit, type);
+    EXPECT_LE(TrianglesOf(unit), 150) << NameOf(type);
+    EXPECT_LE(model.renderers.size(), 4u);
+    for (const SharedClip& clip : {model.clips.idle, model.clips.walk, model.clips.run, model.clips.attack})
+      EXPECT_NO_THROW(model.player.Play(clip)) << NameOf(type);
+    EXPECT_FALSE(model.clips.attack->IsLooping());
+  }
+  ShootCloseUp(UnitSheet(), "units");
+}
+
+TEST_F(Models, BuildingsKeepTheirBudgetAndGrowWithinTheirCell) {
+  for (const TypeBuild type : kEnumValues<TypeBuild>) {
+    if (type == TypeBuild::not_) continue;
+    float lastHeight = 0;
+    for (const MeshRenderer* level : AddBuildingModel(Spawn(), type).renderers) {
+      float height = 0, reach = 0;
+      for (const Vec3& point : level->GetMesh()->Positions()) {
+        height = std::max(height, point.y);
+        reach = std::max({reach, std::abs(point.x), std::abs(point.z)});
+      }
+      EXPECT_LE(level->GetMesh()->TriangleCount(), 600) << NameOf(type);
+      EXPECT_LE(reach, 0.55f) << NameOf(type);
+      EXPECT_GT(height, std::exchange(lastHeight, height)) << NameOf(type);
+    }
+  }
+  ShootCloseUp(BuildingSheet(), "buildings");
+}
+
+TEST_F(Models, GroundsKeepTheirBudgetAndStayBelowTheTilesWhereTheMatchIsPlayed) {
+  for (const TypeFraction fraction : kPlayableFractions) {
+    Node& ground = AddGround(Spawn(), fraction);
+    EXPECT_LE(TrianglesOf(ground), 15'000) << NameOf(fraction);
+    for (const MeshRenderer* part : ground.FindAllBelow<MeshRenderer>()) {
+      const auto isInTheWay = [&](const Vec3& local) {
+        const Vec3 point = part->node().ToWorld(local);
+        return point.z < 0 && std::abs(point.x) < 2.5f && point.y > -11.5f && point.y < 7.5f;
+      };
+      EXPECT_EQ(std::ranges::count_if(part->GetMesh()->Positions(), isInTheWay), 0) << NameOf(fraction);
+    }
+    ground.SetActive(false);
+    for (const bool isBattle : {false, true}) {
+      Show(GroundSheet(fraction, isBattle));
+      Seconds(0.2);
+      Shoot(fmt::format("ground_{}_{}", isBattle ? "battle" : "cards", fraction));
+    }
+  }
+}
+
+TEST_F(Models, BurstsAreOverBeforeThePoolTakesThemBack) {
+  using enum TypePool;
+  Node& scene = Show(GroundSheet(TypeFraction::Human, false));
+  int count = 0;
+  for (const TypePool kind : {PX_attak, PX_openCell, FX_StarBoom, PX_BigBoom, PX_BoomArea, PX_Upgrade, arrow1,
+                              arrow2, arrow3, Game_Root, Game_ShporMy, Game_ShporEnemy}) {
+    Node& effect = scene.AddChild("Effect").SetLocalPosition({count % 6 - 2.5f, 6.5f - count / 6 * 2.3f, 0});
+    AddEffectLook(effect, kind);
+    EXPECT_TRUE(effect.FindBelow<Drawable>()) << count;
+    ++count;
+  }
+  Seconds(0.15);
+  Shoot("effects");
+  Seconds(0.85);
+  for (const ParticleEmitter* emitter : scene.FindAllBelow<ParticleEmitter>())
+    EXPECT_FALSE(emitter->IsPlaying()) << emitter->node().Parent()->SiblingIndex();
+}
+
+TEST_F(Models, OnlyCardsThatMakeSomethingHaveAPortrait) {
+  EXPECT_NE(CardPortrait(TypeCard::Human_Unit_Knight), CardPortrait(TypeCard::Orc_Tower_DemonsAltar));
+  EXPECT_THROW(CardPortrait(TypeCard::Elf_Better_Clone), KeyNotFoundError);
+  ShootCloseUp(PortraitSheet(), "portraits");
+}
+
+}  // namespace
+}  // namespace game

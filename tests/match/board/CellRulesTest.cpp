@@ -1,0 +1,143 @@
+#include "match/MatchTest.h"
+
+namespace game {
+namespace {
+
+using CellRules = MatchTest;
+
+TEST_F(CellRules, EachStateTakesItsOwnCards) {
+  StartAlone();
+  Set(Game_Gold, 30);
+  const std::vector<CellOne*> cells{&Cell(2, 2),
+                                    &Cell(0, 0),
+                                    &Put(Human_Base_Castle, -1, -1),
+                                    &Put(Human_Build_Tower, 0, -1),
+                                    &Put(Human_Build_Barrack, 1, -1, 3),
+                                    &Put(Orc_Tower_DemonsAltar, -1, 0),
+                                    &Put(Human_Unit_Knight, 1, 0),
+                                    &Put(Human_Unit_Archer, -1, 1, 3),
+                                    &Put(Elf_Unit_Horse, 0, 1),
+                                    &Put(Human_Build_Barrack, 0, 0, 1, false)};
+  Cell(-1, 1).UseCard(Human_Better_SteelCoat);
+
+  // closed, empty | castle, tower, top barracks, altar | knights, top coated archers, horses | the opponent's
+  const std::pair<TypeCard, std::string_view> kTaken[] = {
+      {Additional_Expand, "x........."},      {Human_Base_Castle, "..x......."},
+      {Elf_Base_Treant, ".x........"},        {Human_Build_Tower, ".x.x......"},
+      {Human_Build_Barrack, ".x.......x"},    {Human_Unit_Knight, ".x....x..."},
+      {Human_Unit_Archer, ".x........"},      {Human_Better_WildCard, "..xx.xx.xx"},
+      {Human_Better_SteelCoat, "......x..."}, {Orc_Better_Carnage, "......xx.."},
+      {Elf_Better_Clone, "..xxxxxxxx"},       {Elf_Better_Procreate, "......xxx."},
+      {Orc_Better_Sacrifice, "..xxxxxxxx"},   {Greed_Better_OverInvest, "...x..xxxx"},
+      {Greed_Better_Mortage, "...xxxxxxx"}};
+  for (const auto& [card, expected] : kTaken) {
+    std::string taken;
+    for (const CellOne* cell : cells) taken += cell->isCanUseCard(card) ? 'x' : '.';
+    EXPECT_EQ(taken, expected) << NameOf(card);
+  }
+
+  Set(Game_Gold, 29);
+  EXPECT_FALSE(Cell(1, 0).isCanUseCard(Greed_Better_OverInvest));
+  EXPECT_FALSE(Cell(0, 0).Get_HodCell().isCanUseCard(false, Human_Unit_Knight));
+  EXPECT_THROW(Cell(1, 0).isCanUseCard(TypeCard{77}), OutOfRangeError);
+}
+
+TEST_F(CellRules, LevelsAddUpAndAReusedCellStartsAfresh) {
+  StartAlone();
+  CellOne& cell = Put(Human_Unit_Knight, 0, 0, 2);
+  cell.UseCard(Human_Better_WildCard);
+  cell.UseCard(Elf_Better_Procreate);
+  EXPECT_EQ(cell.Get_HodCell().Get_ListUnitOne().size(), 18u);
+  EXPECT_EQ(cell.statCurent_HP, 25);
+  EXPECT_EQ(cell.statCurent_Damage, 6);
+
+  const Ref<CellOne> neighbour = Put(Human_Build_Tower, 1, 0), diagonal = Put(Human_Unit_Archer, 1, 1);
+  cell.UseCard(Orc_Better_Sacrifice);
+  EXPECT_EQ(CardOn(cell), TypeCard::not_);
+  EXPECT_EQ(neighbour->statCurent_Damage, 7);
+  EXPECT_EQ(diagonal->Get_HodCell().Get_LvL(), 1);
+
+  neighbour->UseCard(Greed_Better_Mortage);
+  EXPECT_EQ(Gold(), 60);
+  Match().AdoptLaw(true, TypeLaw::Alf_Populate);
+  cell.UseCard(Human_Unit_Soldier);
+  EXPECT_EQ(cell.Stat_countUnit, 12);
+  EXPECT_EQ(cell.statCurent_Damage, 2);
+  EXPECT_EQ(cell.statCurent_HitsSecond, 0.5f);
+}
+
+TEST_F(CellRules, OverInvestmentCostsOnlyThePlayer) {
+  StartAlone();
+  Set(Game_Gold, 31);
+  for (const bool isMy : {true, false}) {
+    CellOne& cell = Put(Human_Unit_Soldier, 0, 0, 1, isMy);
+    cell.UseCard(Greed_Better_OverInvest);
+    Seconds(0.7);
+    EXPECT_FLOAT_EQ(cell.statCurent_Damage, 2.3f);
+    EXPECT_FLOAT_EQ(cell.statCurent_HitsSecond, 0.575f);
+    EXPECT_FLOAT_EQ(cell.statCurent_HP, 11.5f);
+    EXPECT_EQ(Gold(), 1);
+  }
+  EXPECT_EQ(Progress().Get<float>(Game_Gold_enemy), 0);
+}
+
+TEST_F(CellRules, IncomeFeedsDispensersAndThenMercenaries) {
+  StartAlone();
+  Set(Game_Gold, 3);
+  CellOne& mercenaries = Put(Greed_Unit_Mercenary, -1, -1);
+  CellOne& dispenser = Put(Greed_Tower_Dispenser, 1, 0);
+  Put(Human_Base_Castle, 1, 1, 3);
+  Put(Human_Base_Castle, 1, 1, 2, false);
+  Match().AdoptLaw(true, TypeLaw::All_Overwork);
+  EXPECT_EQ(mercenaries.Stat_countUnit, 1);
+
+  Await(Board().JobAllCell({}, true));
+  EXPECT_EQ(Gold(), 3 + 4 * 3);
+  EXPECT_EQ(mercenaries.Stat_countUnit, 2);
+  Set(Game_Gold, 0);
+  EXPECT_FLOAT_EQ(dispenser.statCurent_HitsSecond, 1.4f * std::pow(1.015f, 4.f));
+  Await(mercenaries.JobCell({}));
+  EXPECT_EQ(mercenaries.Get_HodCell().Get_ListUnitOne().size(), 1u);
+
+  Await(Board().JobAllCell({}, false));
+  EXPECT_FLOAT_EQ(Progress().Get<float>(Game_Gold_enemy), 2 * 3 * 0.5f);
+}
+
+TEST_F(CellRules, BoostersWorkOnTheirNeighbours) {
+  struct Case {
+    TypeCard booster;
+    int recruits;
+    float health, damage, rate, towerDamage, altarDamage, altarRate;
+  };
+  constexpr float k = 1.02f * 1.02f;
+  for (const Case& c :
+       {Case{Human_Build_Barrack, 2, 1, 1, 1, 1, 1, 1}, Case{Human_Build_Blacksmith, 0, 1, k, 1, k, 1, 1},
+        Case{Elf_Build_Forest, 0, k, 1, 1, 1, 1, 1}, Case{Greed_Build_Beacon, 0, 1, 1, k, 1, 1, k}}) {
+    SCOPED_TRACE(NameOf(c.booster));
+    StartAlone();
+    CellOne &units = Put(Human_Unit_Soldier, 1, 0), &diagonal = Put(Human_Unit_Soldier, 1, 1);
+    CellOne &tower = Put(Human_Build_Tower, -1, 0), &altar = Put(Orc_Tower_DemonsAltar, 0, 1);
+    Await(Put(c.booster, 0, 0, 2).JobCell({}));
+
+    EXPECT_EQ(units.Stat_countUnit, 6 + c.recruits);
+    EXPECT_FLOAT_EQ(units.statCurent_HP, 10 * c.health);
+    EXPECT_FLOAT_EQ(units.statCurent_Damage, 2 * c.damage);
+    EXPECT_FLOAT_EQ(units.statCurent_HitsSecond, 0.5f * c.rate);
+    EXPECT_FLOAT_EQ(tower.statCurent_Damage, 5 * c.towerDamage);
+    EXPECT_FLOAT_EQ(altar.statCurent_Damage, 6 * c.altarDamage);
+    EXPECT_FLOAT_EQ(altar.statCurent_HitsSecond, 0.9f * c.altarRate);
+    EXPECT_EQ(diagonal.Stat_countUnit + diagonal.statCurent_HP + diagonal.statCurent_Damage, 18);
+  }
+}
+
+TEST_F(CellRules, TheManglerGainsOnlyWhileItFindsAVictim) {
+  StartAlone();
+  CellOne &victim = Put(Human_Unit_Knight, 1, 0), &mangler = Put(Orc_Tower_Mangler, 0, 0, 2);
+  Await(mangler.JobCell({}));
+  Await(mangler.JobCell({}));
+  EXPECT_EQ(CardOn(victim), TypeCard::not_);
+  EXPECT_EQ(mangler.statCurent_Damage, 6 + 3 * 2);
+}
+
+}  // namespace
+}  // namespace game

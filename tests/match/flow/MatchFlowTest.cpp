@@ -1,0 +1,154 @@
+#include "battle/units/UnitOne.h"
+#include "match/MatchTest.h"
+#include "match/flow/ConfigManager.h"
+
+namespace game {
+namespace {
+
+class MatchFlow : public MatchTest {
+ protected:
+  // The opponent is taken to be waiting there.
+  void FightAt(int stage) {
+    Match().typeProcessGame_enemy = GameSettingMM::TypeProcessGame::ready_Battle;
+    SkipTo(stage);
+  }
+  void AwaitWindow(TypeWind window) {
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(window); }, 120));
+    Seconds(5);
+  }
+  void PlayToTheEnd() {
+    const auto isOver = [&] { return IsOpen(TypeWind::WinArena2) || IsOpen(TypeWind::LossArena2); };
+    for (int moves = 0; moves < 3000 && !isOver(); ++moves) MakeAMove();
+    ASSERT_TRUE(isOver()) << "stuck at stage " << Match().nEtap012;
+    EXPECT_GE(Match().nEtap012, 25);
+    EXPECT_EQ(Progress().Get<int>(GameHeart_my) * Progress().Get<int>(GameHeart_enemy), 0);
+  }
+  template <class T>
+  T Saved(DataMainPeremen key) {
+    Launch();
+    return Progress().Get<T>(key);
+  }
+};
+
+TEST_F(MatchFlow, TheTutorialMatchIsPlayedByTouchesAlone) {
+  StartTutorial();
+  PlayToTheEnd();
+  const Ref<Node> match = Scene();
+  Seconds(5);
+  TapButton("continue");
+  EXPECT_TRUE(RunUntil([&] { return !match; }));
+}
+
+TEST_F(MatchFlow, AMatchOfMixedFractionsRunsToItsEnd) {
+  StartMatch(4, 2, false);
+  EXPECT_EQ(Match().allTypeEtapS_Fraction[0], TypeFraction::Greed);
+  EXPECT_GE(Match().typeFraction_Action().size(), 2u);
+  PlayToTheEnd();
+}
+
+TEST_F(MatchFlow, ALostBattleCostsAHeartButNoUnits) {
+  StartAlone();
+  CellOne& archers = Put(Human_Unit_Archer, 1, 1);
+  Put(Human_Unit_Knight, 0, 0, 3, false);
+  FightAt(5);
+  EXPECT_FALSE(IsOpen(TypeWind::Start_WaitingOpponent));
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"25", "225"}));
+  AwaitStage(6);
+
+  EXPECT_EQ(Progress().Get<int>(GameHeart_my), 4);
+  EXPECT_EQ(Progress().Get<int>(GameHeart_enemy), 5);
+  EXPECT_EQ(archers.Get_pos3(), Vec3(1, -4, 0));
+  int home = 0;
+  for (const Node* child : archers.node().Children())
+    home += child->Find<UnitOne>() && child->IsActive() && Length(child->LocalPosition()) < 0.6f;
+  EXPECT_EQ(home, 5);
+}
+
+TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
+  StartAlone();
+  Set(GameHeart_enemy, 1);
+  FightAt(5);
+  ASSERT_TRUE(RunUntil([&] { return !IsOpen(TypeWind::top); }));
+
+  Launch();
+  EXPECT_TRUE(Progress().Get<bool>(GAME_isHaveReward_win));
+  EXPECT_FALSE(Progress().Get<bool>(GAME_isHaveReward_loss));
+  EXPECT_FALSE(Progress().Get<bool>(isTutorialNeed));
+  EXPECT_EQ(Progress().Get<int>(nLevel), 2);
+  EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 1);
+}
+
+TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
+  // Nobody has an army, so the player wins the last battle.
+  StartAlone();
+  Set(GameHeart_my, 3);
+  FightAt(45);
+  AwaitWindow(TypeWind::LossArena2);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"10", "1", "-5"}));
+  EXPECT_TRUE(Saved<bool>(GAME_isHaveReward_loss));
+  EXPECT_TRUE(Saved<bool>(isTutorialNeed));
+
+  StartAlone();
+  Set(GameHeart_my, 4);
+  FightAt(45);
+  AwaitWindow(TypeWind::WinArena2);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"5", "20", "3"}));
+}
+
+TEST_F(MatchFlow, AMatchWithoutAnArenaGoesBackToTheStart) {
+  StartAlone();
+  Set(GAME_numberArena, 99);
+  Set(GAME_isPlayStart, false);
+  Reload();
+  Frames(3);
+  EXPECT_FALSE(Progress().Get<bool>(GAME_isPlayStart));
+  EXPECT_TRUE(RunUntil([&] { return runtime->tree().CurrentSceneIndex() == kBeginScene; }));
+}
+
+TEST_F(MatchFlow, ResultsMoveTheDifficulty) {
+  struct Difficulty {
+    float income, damage, wait;
+    int streak;
+  };
+  const struct {
+    bool isWin;
+    int level;
+    Difficulty before, after;
+  } kCases[] = {{true, 5, {0.75f, 1, 5, 2}, {0.8f, 1.1f, 5, 2}},
+                {true, 6, {0.8f, 1.1f, 5, 2}, {0.85f, 1.15f, 5, 3}},
+                {true, 21, {1.5f, 1.25f, 5, 2}, {1.5f, 1.25f, 4.65f, 3}},
+                {false, 20, {0.6f, 1, 3, 2}, {0.5f, 0.9f, 3, 0}},
+                {false, 21, {1, 1.1f, 3, 2}, {0.8f, 0.9f, 5, 0}}};
+  StartAlone();
+  for (const auto& [isWin, level, before, after] : kCases) {
+    Set(nLevel, level);
+    Set(Difficult_kofIncomeGold_enemy, before.income);
+    Set(Difficult_kofDamage_enemyUnit_hit_myUnit, before.damage);
+    Set(Difficult_maxSecondWaitEnemy, before.wait);
+    Set(USER_countWinPodrjt, before.streak);
+    Service<ConfigManager>().SetGEME_END(isWin);
+    EXPECT_FLOAT_EQ(Progress().Get<float>(Difficult_kofIncomeGold_enemy), after.income);
+    EXPECT_FLOAT_EQ(Progress().Get<float>(Difficult_kofDamage_enemyUnit_hit_myUnit), after.damage);
+    EXPECT_FLOAT_EQ(Progress().Get<float>(Difficult_maxSecondWaitEnemy), after.wait);
+    EXPECT_EQ(Progress().Get<int>(USER_countWinPodrjt), after.streak);
+  }
+  // None of these matches had reached its end.
+  EXPECT_EQ(Progress().Get<int>(GAME_numberArena), -1);
+  EXPECT_FALSE(Progress().Get<bool>(GAME_isHaveReward_win));
+  EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 0);
+}
+
+TEST(IdleCurves, FollowTheirFormulas) {
+  EXPECT_EQ(ConfigManager::PriceMoney_BuyCar(0, 4, 0), 13);
+  EXPECT_EQ(ConfigManager::PriceMoney_merge(0, 10, 81), 2 * 59049 * 11);
+  EXPECT_EQ(ConfigManager::PriceMoney_merge(0, 500, 0), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(ConfigManager::Boost_Get_PriceMoney(4), 81 * 3 * 3);
+  EXPECT_EQ(ConfigManager::Speed_Get_PriceMoney(3), 81 * 3 * 3);
+  EXPECT_EQ(ConfigManager::Get_partLevel(6), std::pair(2, 3));
+  EXPECT_EQ(ConfigManager::Get_string_GameNumber(1'234'567), "1 234 K");
+  EXPECT_EQ(ConfigManager::Get_string_GameNumber(2'000'000'000), "2000 M");
+  EXPECT_EQ(ConfigManager::Get_string_GameNumber(std::int64_t{2'000'000'000}), "2 000 M");
+}
+
+}  // namespace
+}  // namespace game

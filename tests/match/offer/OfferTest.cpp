@@ -1,0 +1,138 @@
+#include <set>
+
+#include "match/MatchTest.h"
+
+namespace game {
+namespace {
+
+using CardOffer = MatchTest;
+
+TEST_F(CardOffer, ADragLandsOnTheCellUnderTheCardOnEveryScreen) {
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
+    Press(Look().cards.at(0).at);
+    EXPECT_TRUE(IsOpen(TypeWind::GameInfoTopCard));
+    EXPECT_FALSE(Look().yard) << "the base cannot be sold";
+    EXPECT_EQ(std::ranges::count_if(Look().cells, &playtest::SeenCell::isLit), 9);
+    MoveTo(Under(PixelOf(Cell(1, -1).node())));
+    EXPECT_EQ(Cell(1, -1).spriteSellect->color.a, 1);
+    EXPECT_EQ(Cell(0, 0).spriteSellect->color.a, 0.4f);
+    Release();
+    EXPECT_EQ(CardOn(Cell(1, -1)), Human_Base_Castle);
+    EXPECT_FALSE(IsOpen(TypeWind::GameInfoTopCard));
+
+    // The state that was lit when the card replaced it comes back dark.
+    Cell(1, -1).ChengeHodCell_empty();
+    EXPECT_EQ(std::ranges::count_if(Look().cells, &playtest::SeenCell::isLit), 0);
+
+    AwaitStage(1);
+    DragCard(0, Cell(0, 0, false).node());
+    DragCard(0, Cell(2, 2).node());
+    EXPECT_EQ(Offered().size(), 3u);
+    DragCard(0, *Board().GOB_DemolitionYard);
+    EXPECT_EQ(Gold(), 9);
+    AwaitStage(2);
+  }
+}
+
+TEST_F(CardOffer, RerollsGetDearerUnlessTheyAreFree) {
+  StartAlone();
+  SkipTo(1);
+  EXPECT_THAT(Offered(), ElementsAre("Human_Unit_Archer", "Human_Unit_Knight", "Human_Unit_Soldier"));
+  Set(Game_Gold, 49);
+  TapButton("reroll");
+  EXPECT_THAT(Offered(), ElementsAre("Human_Build_Barrack", "Human_Build_Blacksmith", "Human_Build_Tower"));
+  TapButton("reroll");
+  TapButton("reroll");
+  EXPECT_EQ(Gold(), 19);
+  EXPECT_EQ(Offer().textPriceRerrol->GetText(), "30");
+  EXPECT_EQ(Offer().textPriceRerrol->GetColor(), kRed);
+
+  Match().countFreeReroll = 2;
+  SkipTo(2);
+  EXPECT_EQ(Offer().gobRerrol->GetBelow<CanvasGroup>().opacity, 1);
+  Set(Game_Gold, 10);
+  TapButton("reroll");
+  TapButton("reroll");
+  EXPECT_EQ(Gold(), 10);
+  TapButton("reroll");
+  EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(CardOffer, RandomOffersAvoidRepeatsAndForeignBases) {
+  StartMatch(1, 1);
+  EXPECT_THAT(Match().typeFraction_Action(),
+              ElementsAre(TypeFraction::Human, TypeFraction::Elf, TypeFraction::Elf));
+  Match().AdoptLaw(true, TypeLaw::All_Gambling);
+  Match().allTypeEtapS_Fraction[1] = TypeFraction::Elf;
+  Offer().ShowOneCard(Elf_Unit_Elf, false);
+  Frames();
+  DragCard(0, Cell(0, 0).node());
+  AwaitStage(1);
+
+  std::set<TypeCard> seen;
+  for (int offers = 0; offers < 40; ++offers) {
+    Offer().ShowThreeCard();
+    Frames();
+    std::set<TypeCard> cards;
+    for (const UI_Card* face : Offer().TFM_Bottom->FindAllBelow<UI_Card>()) cards.insert(face->typeCard);
+    EXPECT_EQ(cards.size(), 4u);
+    seen.merge(cards);
+  }
+  EXPECT_THAT(seen, ElementsAre(Additional_Expand, Elf_Unit_Horse, Elf_Tower_Orchard, Elf_Build_Forest,
+                                Elf_Build_Mycelium, Elf_Better_Clone, Elf_Better_Procreate));
+}
+
+TEST_F(CardOffer, ACloneBecomesACopyAndTheStageWaitsForIt) {
+  StartAlone();
+  SkipTo(1);
+  Put(Human_Unit_Knight, 0, 0);
+  Offer().ShowOneCard(Elf_Better_Clone, false);
+  Frames();
+  DragCard(0, Cell(0, 0).node());
+  Seconds(3);
+  EXPECT_THAT(Offered(), ElementsAre("Human_Unit_Knight"));
+  EXPECT_EQ(Match().nEtap012, 1);
+  DragCard(0, Cell(0, 0).node());
+  AwaitStage(2);
+}
+
+TEST_F(CardOffer, ADeliveryLastsUntilEveryCardIsGone) {
+  StartAlone();
+  SkipTo(14);
+  Put(Human_Unit_Knight, 0, 0);
+  Match().typeCard_forShop = {Additional_Expand, Elf_Better_Clone, Human_Build_Tower};
+  TapButton("close");
+  DragCard(1, Cell(0, 0).node());
+  EXPECT_THAT(Offered(), ElementsAre("Additional_Expand", "Human_Unit_Knight", "Human_Build_Tower"));
+  DragCard(0, Cell(2, 0).node());
+  DragCard(0, *Board().GOB_DemolitionYard);
+  Seconds(3);
+  EXPECT_EQ(Match().nEtap012, 14);
+  EXPECT_EQ(Look().cards.at(0).at.x, 270);
+  DragCard(0, Cell(2, 0).node());
+  EXPECT_EQ(CardOn(Cell(2, 0)), Human_Build_Tower);
+  AwaitStage(15);
+}
+
+TEST_F(CardOffer, HoldingACellShowsItsLiveStats) {
+  StartAlone();
+  Put(Human_Unit_Knight, 0, 0, 2, false).statCurent_HP = 23.456f;
+  Put(Orc_Build_Cemetery, 0, 0, 2);
+  const auto textsWhileHolding = [&](const CellOne& cell) {
+    Press(PixelOf(cell.node()));
+    Seconds(0.2);
+    const auto texts = Texts();
+    Release();
+    return texts;
+  };
+  EXPECT_THAT(textsWhileHolding(Cell(0, 0, false)),
+              testing::IsSupersetOf({"6", "23.46", "5.00", "0.45 / sec."}));
+  EXPECT_THAT(textsWhileHolding(Cell(0, 0)), testing::IsSupersetOf({"7.00", "1.20", "0.70 / sec."}));
+  Press(PixelOf(Cell(1, 1).node()));
+  EXPECT_FALSE(IsOpen(TypeWind::GameInfoTopCard));
+}
+
+}  // namespace
+}  // namespace game
