@@ -1,6 +1,6 @@
+// The menu scene: the top bar and the tab bar, a page for each tab, and the windows over them.
 #pragma once
 
-#include "data/Kinds.h"
 #include "engine/scene/Template.h"
 #include "framework/Namespaces.h"
 

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/picture/Utf8.h"
+
 namespace game {
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
-  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-}
-
-}  // namespace
 
 std::vector<std::string> SplitNicknames(std::string_view list) {
   std::vector<std::string> names;

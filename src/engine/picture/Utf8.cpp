@@ -1,5 +1,7 @@
 #include "engine/picture/Utf8.h"
 
+#include <algorithm>
+
 #include <bit>
 
 namespace engine {
@@ -45,6 +47,12 @@ int CountCharacters(std::string_view text) {
   int count = 0;
   for (; !text.empty(); ++count) TakeCharacter(text);
   return count;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kWhiteSpace = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "menu/begin/SceneBegin_C.h"
 
 #include "data/Scenes.h"
+#include "data/progress/HandOver.h"
 #include "engine/runtime/Runtime.h"
 
 namespace game {
@@ -24,12 +25,7 @@ void SceneBegin_C::GO() {
 }
 
 void SceneBegin_C::EnterTutorial() {
-  dataMainManager->SetDataMain(GAME_numberArena, 1, false);
-  for (const DataMainPeremen flag :
-       {GAME_isPlayStart, GAME_isPlayEnd, GAME_isHaveReward_win, GAME_isHaveReward_loss}) {
-    dataMainManager->SetDataMain(flag, false, false);
-  }
-  dataMainManager->Save();
+  ResetHandOver(*dataMainManager, 1);
   sceneManager->LoadSceneAsync(kMatchScene);
 }
 

@@ -1,0 +1,22 @@
+#include "menu/arenas/ArenaRules.h"
+
+#include "engine/base/Format.h"
+
+namespace game {
+
+ArenaSave& RecordOf(DataArenaMM& arenas, int numberArena) {
+  ArenaSave* record = arenas.Get_ArenaSave(numberArena);
+  if (!record) throw KeyNotFoundError("no record of arena " + KeyText(numberArena));
+  return *record;
+}
+
+void ShowLookOf(int indexArena, const ArenaLooks& looks) {
+  constexpr std::array kLookOrder{0, 2, 1, 3};
+  if (indexArena < 0) throw OutOfRangeError("indexArena");
+  const Ref<Node>& shown = looks[kLookOrder[indexArena % kLookOrder.size()]];
+  for (const Ref<Node>& look : looks) look->SetActive(look == shown);
+}
+
+std::string ArenaTitle(int numberArena) { return Format("Arena {0}", numberArena); }
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "menu/chests/ChestRules.h"
+
+#include "data/config/ConfigMM.h"
+#include "engine/base/Format.h"
+#include "framework/utilities/Rand.h"
+
+namespace game {
+
+ChestPlaceSave& PlaceAt(DataChestMM& chests, int indexPlace) {
+  ChestPlaceSave* place = chests.Get_ChestPlaceSave(indexPlace);
+  if (!place) throw KeyNotFoundError("no chest place " + KeyText(indexPlace));
+  return *place;
+}
+
+std::string UnlockTimeText(int minutes) {
+  return minutes < 60 ? Format("{0}m", minutes) : Format("{0}h {1:00}m", minutes / 60, minutes % 60);
+}
+
+std::string CountdownText(std::int64_t seconds) {
+  const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60;
+  if (hours > 0) return Format("{0}h {1:00}m {2:00}s", hours, minutes, seconds % 60);
+  return minutes > 0 ? Format("{0}m {1:00}s", minutes, seconds % 60) : Format("{0}s", seconds);
+}
+
+ChestRoll RollChest(const ChestTable& chest) {
+  constexpr float kSmallestShare = 0.2f, kLargestShare = 0.4f;
+  const auto draw = [](Vec2i range) { return Rand::Int(range.x, range.y); };
+  ChestRoll roll{.gems = draw(chest.countGem), .hammers = draw(chest.countGem) * ConfigMM::X_gemToHamer};
+
+  const int total = ChestRoll::kParcels * draw(chest.countCard);
+  const Vec2i share{TruncateToInt(total * kSmallestShare), TruncateToInt(total * kLargestShare)};
+  const int first = draw(share), second = draw(share);
+  roll.parcels = {first, second, total - first - second};
+  for (int& parcel : roll.parcels) parcel = parcel < 1 ? 1 : std::min(parcel, chest.countCard.y);
+  return roll;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// The chests' times as the player reads them, and the draw of what a chest holds.
+#pragma once
+
+#include <array>
+
+#include "data/chests/DataChestMM.h"
+
+namespace game {
+
+// Throws KeyNotFoundError for a place without a record.
+ChestPlaceSave& PlaceAt(DataChestMM& chests, int indexPlace);
+
+// "45m", "1h 30m"
+std::string UnlockTimeText(int minutes);
+// "59s", "1m 05s", "1h 02m 05s"
+std::string CountdownText(std::int64_t seconds);
+
+struct ChestRoll {
+  static constexpr int kParcels = 3;
+
+  int gems = 0;
+  int hammers = 0;
+  // Upgrade points, each parcel for another card.
+  std::array<int, kParcels> parcels{};
+};
+
+ChestRoll RollChest(const ChestTable& chest);
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include "menu/results/M_ActMM.h"
+
+#include "data/Scenes.h"
+#include "data/progress/HandOver.h"
+#include "match/flow/ConfigManager.h"
+#include "menu/chests/M_ChestMM.h"
+#include "menu/leagues/M_liga.h"
+#include "menu/profile/M_Experience.h"
+
+namespace game {
+namespace {
+
+using enum DataMainPeremen;
+
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kBarSeconds = 1;
+// The player's level from which a win shows the experience bar, and the league board.
+constexpr int kExperienceLevel = 3;
+constexpr int kRanksLevel = 4;
+
+}  // namespace
+
+Task M_ActMM::StartAct1() {
+  cts.Renew();
+  if (dataLigaMM->Get_listLiderSave().empty()) dataLigaMM->Set_LiderBoard(Progress(Meta_lvlLiga));
+  const Outcome outcome = PendingOutcome();
+  return outcome == Outcome::None ? ShowBestArena() : PlaySequence(outcome, Progress(GAME_numberArena));
+}
+
+M_ActMM::Outcome M_ActMM::PendingOutcome() const {
+  const auto isSet = [this](DataMainPeremen flag) { return dataMainManager->Get<bool>(flag); };
+  if (!isSet(GAME_isPlayStart) || Progress(GAME_numberArena) == kNoArena) return Outcome::None;
+  if (!isSet(GAME_isPlayEnd)) return Outcome::Abandoned;
+  if (isSet(GAME_isHaveReward_win)) return Outcome::Win;
+  return isSet(GAME_isHaveReward_loss) ? Outcome::Loss : Outcome::Abandoned;
+}
+
+Task M_ActMM::PlaySequence(Outcome outcome, int numberArena) {
+  for (const auto& group : {canvasGroup_Experience, canvasGroup_Arena, canvasGroup_MainButton, canvasGroup_Chest})
+    group->opacity = 0;
+  isLockUpdate = isLockUpdateInfoRes = true;
+  co_await NextFrame(cts.Token());
+
+  const Ref<SceneState> layer = node().GetBelow<SceneState>();
+  sceneStateManager->Push(*layer);
+  if (outcome == Outcome::Win) co_await StartAct_WIN(numberArena);
+  if (outcome == Outcome::Loss) co_await StartAct_LOSS(numberArena);
+  if (outcome == Outcome::Abandoned) co_await StartAct_LOSS_AUTO(numberArena);
+  sceneStateManager->Pop(*layer);
+  isLockUpdate = isLockUpdateInfoRes = false;
+}
+
+Task M_ActMM::ShowBestArena() {
+  ResetHandOver(*dataMainManager);
+  m_ArenaMM->Init(BestArenaPage());
+  // The carousel takes until then to put its first page in place.
+  co_await NextFrame(cts.Token());
+  co_await NextFrame(cts.Token());
+  co_await TRY_ArenaOpen();
+}
+
+int M_ActMM::BestArenaPage() const {
+  int highestCompleted = 0;
+  for (const ArenaSave& arena : dataArenaMM->Get_list_ArenaSave() | std::views::reverse) {
+    if (!arena.isOpen || dataArenaMM->Get_Enter_Gem(arena.numberArena) > Progress(Meta_Gem)) continue;
+    if (!arena.isComplete) return arena.numberArena - 1;
+    if (highestCompleted == 0) highestCompleted = arena.numberArena;
+  }
+  return std::max(highestCompleted - 1, 0);
+}
+
+Task M_ActMM::StartAct_WIN(int numberArena) {
+  const ArenaTable& arena = dataArenaMM->Get_ArenaTable(numberArena);
+  const bool wasComplete = RecordOf(*dataArenaMM, numberArena).isComplete;
+  const int level = Progress(nLevel);
+  const int cupsBefore = Progress(Meta_CupCurent), experienceBefore = Progress(Meta_Experience);
+  m_ArenaMM->Init(numberArena - 1);
+  BookWin(arena, wasComplete);
+  co_await NextFrame(cts.Token());
+
+  if (!wasComplete) {
+    if (level >= kRanksLevel) co_await ShowWindow(TypeWind::Meta_RanksMini, cupsBefore);
+    StoreLeagueOfCups();
+  }
+  co_await ShowLeagueBar(cupsBefore);
+  if (level >= kExperienceLevel) co_await ShowExperienceBar(experienceBefore);
+
+  co_await FadeIn({canvasGroup_Arena});
+  co_await m_ArenaMM->Get_MArena(numberArena - 1).ArenaWin(cts.Token());
+  if (!wasComplete && RecordOf(*dataArenaMM, numberArena).isComplete)
+    co_await ShowWindow(TypeWind::Meta_OpenChest, ChestForCompletion(arena));
+
+  co_await FadeIn({canvasGroup_Chest});
+  if (m_ChestMM->AddChest(arena.Win_lvlChest, true)) co_await Pause(2);
+  co_await TRY_ArenaOpen();
+  co_await FadeIn({canvasGroup_MainButton});
+}
+
+Task M_ActMM::PlayLoss(int numberArena, bool isAbandoned) {
+  const ArenaTable& arena = dataArenaMM->Get_ArenaTable(numberArena);
+  const int cupsBefore = Progress(Meta_CupCurent), experienceBefore = Progress(Meta_Experience);
+  m_ArenaMM->Init(numberArena - 1);
+  BookLoss(arena, isAbandoned);
+  co_await NextFrame(cts.Token());
+
+  co_await ShowLeagueBar(cupsBefore);
+  if (!isAbandoned) co_await ShowExperienceBar(experienceBefore);
+  co_await FadeIn({canvasGroup_Experience, canvasGroup_Arena});
+  co_await m_ArenaMM->Get_MArena(numberArena - 1).ArenaLoss(cts.Token(), isAbandoned);
+  co_await FadeIn({canvasGroup_MainButton, canvasGroup_Chest});
+}
+
+// The rewards and the cleared keys go into one save, so that no restart books a match twice.
+void M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) {
+  Book(STAT_countWin, 1);
+  Book(Meta_Gem, arena.Win_Gem);
+  Book(Meta_hamer, HammersForWin(arena));
+  Book(Meta_key, arena.Win_Key);
+  Book(Meta_Experience, ExperienceForWin(wasComplete));
+  if (!wasComplete) {
+    Book(Meta_CupCurent, arena.countCup_win);
+    Book(Meta_CupOnlyPlus, arena.countCup_win);
+  }
+  ResetHandOver(*dataMainManager);
+}
+
+void M_ActMM::BookLoss(const ArenaTable& arena, bool isAbandoned) {
+  const bool isComplete = RecordOf(*dataArenaMM, arena.numberArena).isComplete;
+  Book(STAT_countLost, 1);
+  if (!isAbandoned) {
+    Book(Meta_key, KeysForLoss(arena));
+    Book(Meta_Experience, ExperienceForLoss(isComplete));
+  }
+  if (!isComplete) Book(Meta_CupCurent, -arena.countCup_loss);
+  ResetHandOver(*dataMainManager);
+}
+
+void M_ActMM::StoreLeagueOfCups() {
+  const int league = LeagueOf(*dataLigaMM, Progress(Meta_CupCurent)).lvlLiga;
+  if (league == Progress(Meta_lvlLiga)) return;
+  dataMainManager->SetDataMain(Meta_lvlLiga, league, false);
+  dataLigaMM->Set_LiderBoard(league);
+}
+
+Task M_ActMM::ShowLeagueBar(int cupsBefore) {
+  constexpr float kWithNewLeagueSeconds = 2.5f;
+  co_await Pause(kFadeSeconds);
+  co_await Pause(m_liga->UpdateLiga(kBarSeconds, cupsBefore) ? kWithNewLeagueSeconds : kBarSeconds);
+}
+
+Task M_ActMM::ShowExperienceBar(int experienceBefore) {
+  co_await FadeIn({canvasGroup_Experience});
+  const bool hasRisen = m_Experience->UpdateExperience(kBarSeconds, experienceBefore);
+  co_await Pause(kBarSeconds);
+  if (hasRisen) co_await UntilClosed(TypeWind::Meta_NewCard);
+}
+
+Task M_ActMM::ShowWindow(TypeWind window, int value) {
+  windManager->OpenWind(window);
+  windManager->UpdateParam(window, value, 0);
+  return UntilClosed(window);
+}
+
+Task M_ActMM::UntilClosed(TypeWind window) {
+  co_await WaitUntil([this, window] { return !windManager->IsOpenWind(window); }, cts.Token());
+}
+
+Delay M_ActMM::FadeIn(std::initializer_list<Ref<CanvasGroup>> groups) {
+  for (const Ref<CanvasGroup>& group : groups) tween::Fade(*group, 1, kFadeSeconds);
+  return Pause(kFadeSeconds);
+}
+
+Task M_ActMM::TRY_ArenaOpen() {
+  const std::vector<Ref<M_Arena>> pages = m_ArenaMM->list_M_Arena;
+  int needCupForOpen = 0;
+  for (const Ref<M_Arena>& page : pages) {
+    needCupForOpen += dataArenaMM->Get_ArenaTable(page->nomerArena).plusCup_forOpenArena;
+    page->Update_needCupForOpen(needCupForOpen);
+  }
+  for (const Ref<M_Arena>& page : pages) {
+    if (!page->isNeedOpen || page->isOpen) continue;
+    m_ArenaMM->snapfolioRect->GotoPage(page->indexArena);
+    co_await Pause(1);
+    page->OpenArena();
+    co_await Pause(0.5f);
+  }
+}
+
+void M_ActMM::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue& oldValue, const DataMainValue&) {
+  constexpr float kRefreshDelay = 0.1f;
+  if (isLockUpdate || (key != Meta_Experience && key != Meta_CupCurent)) return;
+  const auto refresh = [this, key, from = Unbox<int>(oldValue)] {
+    key == Meta_Experience ? m_Experience->UpdateExperience(kBarSeconds, from) : m_liga->UpdateLiga(kBarSeconds, from);
+  };
+  tween::DelayedCall(*this, kRefreshDelay, refresh, TimeBase::Unscaled);
+}
+
+void M_ActMM::DEBAG_WIN(bool isWin) {
+  constexpr std::int64_t kSkippedTicks = 30 * 60 * kTicksPerSecond;
+  const M_Arena& page = m_ArenaMM->Get_MArenaCurent();
+  const int fee = dataArenaMM->Get_Enter_Gem(page.nomerArena);
+  if (!page.isOpen || Progress(Meta_Gem) < fee) return;
+
+  Book(Meta_Gem, -fee);
+  dataMainManager->SetDataMain(GAME_numberArena, page.nomerArena, false);
+  dataMainManager->SetDataMain(GAME_isPlayStart, true, false);
+  dataMainManager->SetDataMain(GAME_isPlayEnd, true, false);
+  dataMainManager->SetDataMain(GAME_isHaveReward_win, isWin, false);
+  dataMainManager->SetDataMain(GAME_isHaveReward_loss, !isWin, false);
+  configManager->SetGEME_END(isWin);
+
+  for (ChestPlaceSave& place : dataChestMM->Get_list_ChestPlaceSave()) {
+    if (place.Holds(StatusChest::processOpen)) place.have_timeStartOpen -= kSkippedTicks;
+  }
+  dataChestMM->Save_ChestSave(false);
+  sceneManager->LoadSceneAsync(kBeginScene);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+// The post-match director. When the menu starts it reads the hand-over keys and plays the sequence of a
+// win, a loss or an abandoned match; with none pending it shows the best arena and opens those that are
+// due. A sequence books and saves its rewards first, so its animations only show them.
+#pragma once
+
+#include "data/leagues/DataLigaMM.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/windows/WindManager.h"
+#include "menu/arenas/M_ArenaMM.h"
+
+namespace game {
+
+class ConfigManager;
+class M_ChestMM;
+class M_Experience;
+class M_liga;
+
+class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
+ public:
+  Ref<M_liga> m_liga;
+  Ref<M_Experience> m_Experience;
+  Ref<CanvasGroup> canvasGroup_Experience, canvasGroup_Arena, canvasGroup_MainButton, canvasGroup_Chest;
+  // Holds the value labels still until a reward has flown to them.
+  bool isLockUpdateInfoRes = false;
+
+  void StartAct() { StartAct1().Forget(); }
+  Task StartAct_WIN(int numberArena);
+  Task StartAct_LOSS(int numberArena) { return PlayLoss(numberArena, false); }
+  Task StartAct_LOSS_AUTO(int numberArena) { return PlayLoss(numberArena, true); }
+  // Opens, one after another, every arena for which enough cups were won.
+  Task TRY_ArenaOpen();
+
+  // Books a result for the arena in view without playing it.
+  void DEBAG_WIN(bool isWin);
+  void NewCard() {}
+
+  void OnEnable() override { Observe(dataMainManager->OnChangeDataMain); }
+  void Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue& oldValue, const DataMainValue&) override;
+
+ private:
+  enum class Outcome { None, Win, Loss, Abandoned };
+
+  Task StartAct1();
+  Outcome PendingOutcome() const;
+  Task PlaySequence(Outcome outcome, int numberArena);
+  Task ShowBestArena();
+  int BestArenaPage() const;
+
+  Task PlayLoss(int numberArena, bool isAbandoned);
+  void BookWin(const ArenaTable& arena, bool wasComplete);
+  void BookLoss(const ArenaTable& arena, bool isAbandoned);
+  void StoreLeagueOfCups();
+  Task ShowLeagueBar(int cupsBefore);
+  Task ShowExperienceBar(int experienceBefore);
+  Task ShowWindow(TypeWind window, int value);
+  Task UntilClosed(TypeWind window);
+  Delay FadeIn(std::initializer_list<Ref<CanvasGroup>> groups);
+  Delay Pause(float seconds) const { return Delay(seconds, cts.Token()); }
+
+  int Progress(DataMainPeremen key) const { return dataMainManager->Get<int>(key); }
+  void Book(DataMainPeremen key, int amount) { dataMainManager->PlusDataMain(key, amount, false); }
+
+  Inject<ISceneStateManager> sceneStateManager{this};
+  Inject<M_ArenaMM> m_ArenaMM{this};
+  Inject<M_ChestMM> m_ChestMM{this};
+  Inject<DataArenaMM> dataArenaMM{this};
+  Inject<IDataMainManager> dataMainManager{this};
+  Inject<DataChestMM> dataChestMM{this};
+  Inject<IWindManager> windManager{this};
+  Inject<DataLigaMM> dataLigaMM{this};
+  Inject<ISceneManager> sceneManager{this};
+  Inject<ConfigManager> configManager{this};
+  CancellationSource cts;
+  // A sequence animates the bars itself.
+  bool isLockUpdate = false;
+};
+
+}  // namespace game
