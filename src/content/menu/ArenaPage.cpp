@@ -1,5 +1,6 @@
 // One page of the arena carousel.
 #include "content/menu/MenuParts.h"
+#include "engine/runtime/Runtime.h"
 #include "menu/arenas/M_Arena.h"
 
 namespace game {
@@ -58,7 +59,8 @@ void AddCupProgress(M_Arena& page, Node& details) {
   page.mySlider_cup = Bar(*page.gobViewCup, Fill(), kGold, 10);
   page.textCup = Amount(*page.gobViewCup, Fill(), "icons/cup", "", 15);
   const auto stake = [&](float x, Color color) -> Text& {
-    return Label(details, Around(Align::Bottom, {40, 24}, {x, 70}), "", Heading(16, Align::Center, Lerp(color, kWhite, 0.25f)));
+    return Label(details, Around(Align::Bottom, {40, 24}, {x, 70}), "",
+                 Heading(16, Align::Center, Lerp(color, kWhite, 0.25f)));
   };
   page.textPlusLoss = stake(-112, kCoral);
   page.textPlusWin = stake(114, kGreen);
@@ -76,7 +78,8 @@ void AddRewards(M_Arena& page, Node& details) {
   page.textWinGem = Amount(rewards, Put(Align::Left, {64, 28}, {84, 0}), "icons/gem", "", 17);
   page.imageWinChest = Icon(rewards, Put(Align::Right, {42, 42}, {-12, 2}));
 
-  page.gobNeedCup = Plate(details, Around(Align::Bottom, {232, 60}, {0, 52}), kInk.WithAlpha(0.6f), 14).node();
+  page.gobNeedCup =
+      Plate(details, Around(Align::Bottom, {232, 60}, {0, 52}), kInk.WithAlpha(0.6f), 14).node();
   Icon(*page.gobNeedCup, Put(Align::Left, {40, 40}, {10, 0}), "icons/cup");
   page.textNeedCup = Label(*page.gobNeedCup, Fill({52, 4, 10, 4}), "", Heading(17));
 }

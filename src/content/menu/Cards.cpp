@@ -38,10 +38,15 @@ void BuildTile(Node& node) {
 void AddCollection(Node& windows) {
   Node& page = TabPage(Window(windows, TypeWind::Meta_Cards).canvas);
   UiRect& list = Scroll(page, Fill({0, -4})).Content();
-  Ribbon(list.node(), Put(Align::Top, {256, 60}, {0, -16}), "Your cards").node().Parent()->Get<UiRect>().IgnoreLayout();
+  Ribbon(list.node(), Put(Align::Top, {256, 60}, {0, -16}), "Your cards")
+      .node()
+      .Parent()
+      ->Get<UiRect>()
+      .IgnoreLayout();
   // The grid would size a tile to its cell; it is scaled instead, into the gaps.
   const Vec2 growth = kTileSize * (M_CardMM::kTileScale - 1);
-  list.node().Add<GridLayout>(Grid{.cell = kTileSize, .spacing = growth + 12.f, .padding = {16, 104, 16, 44}});
+  list.node().Add<GridLayout>(
+      Grid{.cell = kTileSize, .spacing = growth + 12.f, .padding = {16, 104, 16, 44}});
 
   auto& collection = page.Add<M_CardMM>();
   collection.tileTemplate = {"Tile", BuildTile};
@@ -56,7 +61,8 @@ void AddUpgradeWindow(Node& windows) {
   card.tmp_title = TitleOf(body);
   Glow(body, Mid({340, 340}, {0, 44}), kBlue.WithAlpha(0.7f));
   card.TFM_placeCard = Group(body, "Card", Mid({}, {0, 42})).SetLocalScale(Vec3(2.3f));
-  const auto upgrade = PriceButton(body, "upgrade", Put(Align::Bottom, {196, 68}), kGreen, "Upgrade", "icons/gem");
+  const auto upgrade =
+      PriceButton(body, "upgrade", Put(Align::Bottom, {196, 68}), kGreen, "Upgrade", "icons/gem");
   card.buttonUpgrade = upgrade.button;
   card.textPriceUpgrade = upgrade.price;
   upgrade.button.onClick.Add(card, [&body] { body.Resolve<DoubleTapGuard>()->CoverLastTap(); });
@@ -73,7 +79,8 @@ void AddNewCard(Node& windows) {
   Sunburst(canvas, Mid({520, 520}, {0, 16}));
   Ribbon(canvas, Mid({306, 72}, {0, 232}), "New card!", "gold", 28);
   presenter.TFM_cont_CardMain = Group(canvas, "Card", Mid({}, {0, 16}));
-  presenter.gobContinue = theme::Button(canvas, "continue", Mid({196, 56}, {0, -212}), kGold, "Continue", 22).node();
+  presenter.gobContinue =
+      theme::Button(canvas, "continue", Mid({196, 56}, {0, -212}), kGold, "Continue", 22).node();
   presenter.gobContinue->Add<ButtonWindClose>();
 }
 

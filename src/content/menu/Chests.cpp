@@ -28,7 +28,8 @@ M_Chest& AddPlace(Node& row, int index) {
   place.GOB_Empty = Well(node, Fill(), 12).node();
   place.GOB_Empty->Get<Image>().SetAlpha(0.75f);
   Icon(*place.GOB_Empty, Mid({52, 52}, {0, 8}), "chests/chest1", Color::Hex(0x4A5A9C, 0.45f));
-  Label(*place.GOB_Empty, Strip(Align::Bottom, 20, {0, 0, 0, 8}), "Empty", Body(12, Align::Center, kMist.WithAlpha(0.6f)));
+  Label(*place.GOB_Empty, Strip(Align::Bottom, 20, {0, 0, 0, 8}), "Empty",
+        Body(12, Align::Center, kMist.WithAlpha(0.6f)));
 
   place.GOB_Closed = Holding(place, kSlateLight);
   place.Closed_time = Amount(Footer(*place.GOB_Closed), Fill(), "icons/clock", "", 12);
@@ -92,9 +93,11 @@ void AddChestOpening(Node& windows) {
   opening.imageMainChest = Icon(canvas, Mid({220, 220}, {0, -196}));
   Label(canvas, Mid({300, 28}, {0, -348}), "Tap to continue", Heading(18, Align::Center, kMist));
 
-  opening.rewards = {Prize(canvas, "icons/gem"), Prize(canvas, "icons/hammer"), Prize(canvas, ""), Prize(canvas, ""), Prize(canvas, "")};
+  opening.rewards = {Prize(canvas, "icons/gem"), Prize(canvas, "icons/hammer"), Prize(canvas, ""),
+                     Prize(canvas, ""), Prize(canvas, "")};
   constexpr Vec2 kSummary[] = {{-64, 276}, {64, 276}, {-118, 56}, {0, 56}, {118, 56}};
-  for (std::size_t i = 0; i < opening.endPos.size(); ++i) opening.endPos[i] = Group(canvas, "Summary", Mid({}, kSummary[i]));
+  for (std::size_t i = 0; i < opening.endPos.size(); ++i)
+    opening.endPos[i] = Group(canvas, "Summary", Mid({}, kSummary[i]));
 }
 
 }  // namespace
@@ -102,7 +105,8 @@ void AddChestOpening(Node& windows) {
 void AddChestRow(Node& place, Node& page) {
   Node& row = Row(place, Fill(), 8);
   auto& chests = row.Add<M_ChestMM>();
-  for (int index = 0; index < DataChestMM::kPlaceCount; ++index) chests.MChestS.emplace_back(AddPlace(row, index));
+  for (int index = 0; index < DataChestMM::kPlaceCount; ++index)
+    chests.MChestS.emplace_back(AddPlace(row, index));
   chests.startFlyChest = Group(page, "ChestStart", Mid({}, {0, 80}));
 }
 

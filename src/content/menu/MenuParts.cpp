@@ -20,7 +20,9 @@ ArenaLooks EachLook(const std::function<Image&(TypeFraction)>& make) {
 
 }  // namespace
 
-Node& TabPage(Node& canvas) { return Group(SafeArea(canvas), "Page", Fill({0, kTopBarHeight, 0, kTabBarHeight})); }
+Node& TabPage(Node& canvas) {
+  return Group(SafeArea(canvas), "Page", Fill({0, kTopBarHeight, 0, kTabBarHeight}));
+}
 
 Text& TitleOf(Node& body) { return body.Parent()->GetBelow<Text>(); }
 
@@ -46,8 +48,8 @@ Image& AvatarFrame(Node& parent, const Spot& spot, Color frame) {
   return Icon(Panel(parent, spot, frame, 12).node(), Fill({3, 2.5f, 3, 3.5f}));
 }
 
-PriceButtonParts PriceButton(Node& parent, std::string name, const Spot& spot, Color fill, std::string caption,
-                             std::string_view icon) {
+PriceButtonParts PriceButton(Node& parent, std::string name, const Spot& spot, Color fill,
+                             std::string caption, std::string_view icon) {
   auto& button = theme::Button(parent, std::move(name), spot, fill);
   Label(FaceOf(button), Strip(Align::Top, 26, {0, 2, 0, 0}), std::move(caption), Heading(18));
   return {button, Amount(FaceOf(button), Strip(Align::Bottom, 26, {0, 0, 0, 3}), icon, "0", 17)};

@@ -42,8 +42,8 @@ struct PriceButtonParts {
   Button& button;
   Text& price;
 };
-PriceButtonParts PriceButton(Node& parent, std::string name, const theme::Spot& spot, Color fill, std::string caption,
-                             std::string_view icon);
+PriceButtonParts PriceButton(Node& parent, std::string name, const theme::Spot& spot, Color fill,
+                             std::string caption, std::string_view icon);
 // The node rises and sinks for ever.
 void Floats(Node& node);
 

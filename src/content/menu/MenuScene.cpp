@@ -25,7 +25,8 @@ void AddDoubleTapGuard(Node& scene) {
   constexpr int kAboveEveryLayer = 900;
   Node& guard = scene.AddChild("DoubleTapGuard");
   guard.Add<Canvas>(kAboveEveryLayer);
-  guard.Add<DoubleTapGuard>().shield = Group(guard, "Shield", Mid({40, 40})).Get<UiRect>().CatchTouches().node();
+  guard.Add<DoubleTapGuard>().shield =
+      Group(guard, "Shield", Mid({40, 40})).Get<UiRect>().CatchTouches().node();
 }
 
 M_ActMM& AddDirector(Node& scene) {

@@ -35,7 +35,8 @@ void AddList(RankBoard& board, Node& parent, const Spot& spot, float rowWidth) {
   // The boards scroll a row to the viewport's origin, which is its middle only in a parent of its own.
   board.scrollView = Scroll(Group(parent, "List", spot), Fill());
   board.gobContent = board.scrollView->Content().node();
-  board.gobContent->Add<LinearLayout>(kVertical, LineUp{.spacing = 4, .padding = {0, 12}, .align = Align::Top});
+  board.gobContent->Add<LinearLayout>(kVertical,
+                                      LineUp{.spacing = 4, .padding = {0, 12}, .align = Align::Top});
   board.rowTemplate = RankRow(kSlate, rowWidth);
 }
 
