@@ -13,7 +13,7 @@ namespace {
 Node& Holding(M_Chest& place, Color fill) {
   Node& look = Panel(place.node(), Fill(), fill, 12).node();
   Glow(look, Mid({84, 84}), kWhite.WithAlpha(0.35f));
-  place.imageChest.emplace_back(Icon(look, Mid({66, 66}, {0, 1})));
+  place.imageChest.emplace_back(Icon(look, Mid({62, 62}, {0, 1})));
   place.textLVL.emplace_back(Label(look, Strip(Align::Top, 16, {0, 4, 0, 0}), "", Heading(12)));
   return look;
 }
@@ -36,11 +36,12 @@ M_Chest& AddPlace(Node& row, int index) {
 
   place.GOB_Time = Holding(place, kGreen.Shaded(0.85f));
   place.Time_time = Label(Footer(*place.GOB_Time), Fill({2, 0}), "", Heading(13));
-  Node& price = Panel(*place.GOB_Time, Around(Align::TopRight, {42, 24}, {-14, 4}), kNavy, 10).node();
+  place.textLVL.back()->rect().Place(Align::TopLeft, {36, 16}, {4, -4});
+  Node& price = Panel(*place.GOB_Time, Put(Align::TopRight, {44, 24}, {2, 4}), kNavy, 10).node();
   place.Time_key = Amount(price, Fill({0, 0, 2, 1}), "icons/key", "", 12);
 
   place.GOB_needOpen = Holding(place, kGold);
-  Label(*place.GOB_needOpen, Strip(Align::Bottom, 22, {0, 0, 0, 5}), "OPEN", Heading(17));
+  Label(Footer(*place.GOB_needOpen), Fill(), "OPEN", Heading(15));
   return place;
 }
 
@@ -55,7 +56,7 @@ void AddChestOffer(Node& windows) {
   auto [offer, canvas] = Popup<UI_Wind_Chest>(windows, TypeWind::Meta_Chest);
   Node& body = Modal(canvas, "", {323, 392});
   offer.textTitle = TitleOf(body);
-  Sunburst(body, Around(Align::Top, {220, 220}, {0, -88}), kGold.WithAlpha(0.55f));
+  Halo(body, Around(Align::Top, {248, 248}, {0, -92}));
   offer.imageChest = Icon(body, Around(Align::Top, {164, 164}, {0, -88}));
   offer.textGem = Contents(body, -75, "icons/gem", "Gems");
   offer.textCard = Contents(body, 75, "icons/cards", "Cards");
@@ -71,7 +72,7 @@ void AddChestOffer(Node& windows) {
 
 UI_Wind_OpenChest::Reward Prize(Node& stage, std::string_view icon) {
   Node& prize = Group(stage, "Prize", Mid({108, 192}, {0, 132}));
-  Glow(prize, Mid({200, 200}, {0, 16}), kGold.WithAlpha(0.6f));
+  Glow(prize, Mid({200, 200}, {0, 4}), kViolet);
   UI_Wind_OpenChest::Reward reward{.group = prize.Add<CanvasGroup>()};
   if (icon.empty()) {
     // A parcel's card is made at half its size.
@@ -87,9 +88,9 @@ UI_Wind_OpenChest::Reward Prize(Node& stage, std::string_view icon) {
 
 void AddChestOpening(Node& windows) {
   auto [opening, canvas] = Popup<UI_Wind_OpenChest>(windows, TypeWind::Meta_OpenChest);
-  Backdrop(canvas, "backdrops/menu").color = Color::Hex(0xB89CF0);
+  PrizeStage(canvas);
   opening.butonMain = Hotspot(canvas, "continue", Fill());
-  Sunburst(canvas, Mid({440, 440}, {0, -188}), kGold.WithAlpha(0.6f));
+  Halo(canvas, Mid({460, 460}, {0, -188}), kViolet);
   opening.imageMainChest = Icon(canvas, Mid({220, 220}, {0, -196}));
   Label(canvas, Mid({300, 28}, {0, -348}), "Tap to continue", Heading(18, Align::Center, kMist));
 

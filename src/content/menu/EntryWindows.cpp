@@ -48,7 +48,7 @@ void AddArenaInfo(Node& windows) {
   info.text_rewardArena_gem = Reward(completion, "icons/gem");
   info.text_rewardArena_hamer = Reward(completion, "icons/hammer");
   info.img_rewardArena_chest = Icon(completion, Mid({56, 56}));
-  PlayButton(body, Around(Align::Bottom, {212, 64}, {0, 36}));
+  PlayButton(body, Around(Align::Bottom, {212, 60}, {0, 36}));
 }
 
 // A looking glass that circles.

@@ -20,6 +20,12 @@ ArenaLooks EachLook(const std::function<Image&(TypeFraction)>& make) {
 
 }  // namespace
 
+void PrizeStage(Node& canvas) {
+  Image& sky = Backdrop(canvas, "backdrops/menu");
+  sky.color = Color::Hex(0xE0B0FF);
+  sky.rect().CatchTouches();
+}
+
 Node& TabPage(Node& canvas) {
   return Group(SafeArea(canvas), "Page", Fill({0, kTopBarHeight, 0, kTabBarHeight}));
 }
@@ -31,6 +37,11 @@ Text& Caption(Node& parent, const Spot& spot, std::string text) {
 }
 
 Image& Glow(Node& parent, const Spot& spot, Color color) { return Icon(parent, spot, "effects/glow", color); }
+
+void Halo(Node& parent, const Spot& spot, Color color) {
+  Glow(parent, spot, color);
+  Sunburst(parent, spot, Lerp(color, kWhite, 0.7f).WithAlpha(0.55f));
+}
 
 ArenaLooks LookGlows(Node& parent, const Spot& spot) {
   return EachLook([&](TypeFraction fraction) -> Image& {
