@@ -80,10 +80,15 @@ TEST_P(MatchScreens, NoTextIsCutOnAnyStage) {
   TapButton("close");
   EXPECT_EQ(Offered().size(), 6u);
   Check("delivery");
-  Match().nEtap012 = 16;
+  Match().nEtap012 = 15;
   Match().typeCard_forShop.clear();
+  AwaitStage(16);
+  Press(Look().cards.at(0).at);
+  Seconds(0.3);
+  Check("more");
+  Release();
   Match().countFreeReroll = 9;
-  AwaitStage(17);
+  SkipTo(17);
   Check("four");
 
   Set(GameHeart_enemy, 1);

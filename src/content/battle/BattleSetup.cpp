@@ -36,7 +36,7 @@ void AddGroup(Node& service, const Block& block) {
 
 void AddCellLayouts(Node& service) {
   constexpr int kLargest = 25;
-  constexpr float kWidest = 0.3f, kSpan = 0.72f;
+  constexpr float kWidest = 0.3f, kSpan = 0.62f;
   service.Add<PosMM>();
   for (int count = 1; count <= kLargest; ++count) {
     const int columns = TruncateToInt(std::ceil(std::sqrt(count)));

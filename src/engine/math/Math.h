@@ -92,6 +92,22 @@ Vec<N> Normalized(const Vec<N>& v) {
   return length > kShortest ? v / length : Vec<N>(0);
 }
 
+// Equal but for rounding.
+template <int N>
+bool Coincide(const Vec<N>& a, const Vec<N>& b) {
+  return LengthSquared(a - b) < 1e-10f;
+}
+
+inline float MoveTowards(float from, float to, float maxStep) {
+  return std::abs(to - from) <= maxStep ? to : from + (to >= from ? maxStep : -maxStep);
+}
+
+// The short way round. It is not wrapped on the way, and ends on exactly `to`.
+inline float MoveTowardsAngle(float from, float to, float maxStep) {
+  const float turn = DeltaAngle(from, to);
+  return std::abs(turn) < maxStep ? to : MoveTowards(from, from + turn, maxStep);
+}
+
 template <int N>
 Vec<N> MoveTowards(const Vec<N>& from, const Vec<N>& to, float maxStep) {
   const float distance = Distance(from, to);

@@ -40,6 +40,17 @@ class Digest {
 
 }  // namespace
 
+Mesh Mesh::Shaded(std::vector<Vec3> positions, std::vector<Vec2> uv, std::vector<int> indices,
+                  std::vector<SubMesh> subMeshes) {
+  Mesh mesh;
+  mesh.SetPositions(std::move(positions));
+  mesh.SetUv(std::move(uv));
+  mesh.SetIndices(std::move(indices));
+  if (!subMeshes.empty()) mesh.SetSubMeshes(std::move(subMeshes));
+  mesh.RecomputeNormals();
+  return mesh;
+}
+
 void Mesh::SetPositions(std::vector<Vec3> positions) {
   CheckCorners(indices_, positions);
   Replace(positions_, std::move(positions));

@@ -43,6 +43,10 @@ struct SubMesh {
 
 class Mesh {
  public:
+  // With its normals worked out. Without sub-meshes, all triangles are one.
+  static Mesh Shaded(std::vector<Vec3> positions, std::vector<Vec2> uv, std::vector<int> indices,
+                     std::vector<SubMesh> subMeshes = {});
+
   const std::vector<Vec3>& Positions() const { return positions_; }
   // These three may be shorter than the positions. A vertex without a paint is Paint::Main().
   const std::vector<Vec3>& Normals() const { return normals_; }

@@ -41,9 +41,7 @@ void HandFollow::Do(On<IOnTouchEnd>, Vec2 posPixel) {
     handManager->TabPixel(posPixel, true);
 }
 
-bool HandFollow::HasMoved(Vec2 posPixel) const {
-  return LengthSquared(posPixel - FIRST_screenPoint) >= 1e-10f;
-}
+bool HandFollow::HasMoved(Vec2 posPixel) const { return !Coincide(posPixel, FIRST_screenPoint); }
 
 void HandFollow::ShowHand(bool isShown) {
   handManager->HandStatic().node().SetActive(isView_screenPoint = isShown);

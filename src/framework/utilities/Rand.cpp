@@ -65,6 +65,10 @@ Vec2 Rand::Vector2Rounnd(float distanceMin, float distanceMax) {
   return Matt::Get_posOnCirkl(radius, Float(360));
 }
 
+Vec3 Rand::Vector3Cube(float reach) {
+  return {Float(-reach, reach), Float(-reach, reach), Float(-reach, reach)};
+}
+
 Vec3 Rand::Vector3Rounnd_y0(float distance) {
   const Vec2 point = Vector2Rounnd(distance);
   return {point.x, 0, point.y};

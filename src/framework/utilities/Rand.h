@@ -68,6 +68,8 @@ class Rand {
   static Vec2 Vector2Rounnd(float distance);
   static Vec2 Vector2Rounnd(float distanceMin, float distanceMax);
   static Vec3 Vector3Rounnd_y0(float distance);
+  // Each of x, y and z from -reach to reach.
+  static Vec3 Vector3Cube(float reach);
 };
 
 }  // namespace Kernova

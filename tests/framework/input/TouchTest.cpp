@@ -1,5 +1,5 @@
-#include "Stage.h"
 #include "framework/input/SwipeManager.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

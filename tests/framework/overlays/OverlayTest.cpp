@@ -1,7 +1,7 @@
-#include "Stage.h"
 #include "framework/overlays/fly/UIFlyManager.h"
 #include "framework/overlays/markers/UIFollowerManager.h"
 #include "framework/overlays/notices/OneJustElem.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

@@ -1,5 +1,5 @@
-#include "Stage.h"
 #include "framework/pools/PoolElements.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

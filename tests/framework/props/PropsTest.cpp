@@ -1,8 +1,8 @@
-#include "Stage.h"
 #include "framework/colors/ColorManager.h"
 #include "framework/props/OnAwake.h"
 #include "framework/props/RandomLooks.h"
 #include "framework/props/UI_SafeZona.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

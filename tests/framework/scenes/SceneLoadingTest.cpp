@@ -1,6 +1,6 @@
-#include "Stage.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "framework/scenes/SceneLoadButton.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

@@ -1,7 +1,7 @@
-#include "Stage.h"
 #include "framework/haptics/VibroManager.h"
 #include "framework/services/Settings.h"
 #include "framework/sound/SoundManager.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

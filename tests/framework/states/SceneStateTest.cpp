@@ -1,5 +1,5 @@
-#include "Stage.h"
 #include "framework/states/StateButtons.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

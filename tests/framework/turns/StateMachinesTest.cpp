@@ -1,7 +1,7 @@
-#include "Stage.h"
 #include "framework/gamestate/GameStateMachine.h"
 #include "framework/time/TimeScaleDebug.h"
 #include "framework/turns/HodManager.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

@@ -1,8 +1,8 @@
-#include "Stage.h"
 #include "framework/utilities/DebugOnly.h"
 #include "framework/utilities/ListExtensions.h"
 #include "framework/utilities/Matt.h"
 #include "framework/utilities/ProcessAnim.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

@@ -1,6 +1,6 @@
-#include "Stage.h"
 #include "framework/windows/UIElemExtension.h"
 #include "framework/windows/WindButtons.h"
+#include "support/StageTest.h"
 
 namespace Kernova {
 namespace {

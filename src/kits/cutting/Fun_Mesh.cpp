@@ -1,0 +1,94 @@
+#include "kits/cutting/Fun_Mesh.h"
+
+#include "framework/utilities/Matt.h"
+
+namespace Kernova {
+namespace {
+
+Bounds BoxAround(const SplitMeshInfo& info, const std::vector<int>& vertices) {
+  if (vertices.empty()) return {};
+  Bounds box{info.vertices[vertices.front()], info.vertices[vertices.front()]};
+  for (const int vertex : vertices) box.Encapsulate(info.vertices[vertex]);
+  return box;
+}
+
+// Gives a face vertices of its own, so that it has flat normals, and lays the texture over it as seen
+// along the axis. Returns the copy of each.
+Renumbering CopyForFace(SplitMeshInfo& info, const std::vector<int>& vertices, KordinataSplit axis) {
+  const Bounds box = BoxAround(info, vertices);
+  Renumbering copies;
+  for (const int vertex : vertices) {
+    if (copies.contains(vertex)) continue;
+    const Vec3 point = info.vertices[vertex];
+    const auto share = [&](KordinataSplit along) {
+      return Matt::Get_Y2(box.min[along], point[along], box.max[along], 0, 1);
+    };
+    copies[vertex] =
+        info.AppendVertex(point, {share(axis == XXX ? YYY : XXX), share(axis == ZZZ ? YYY : ZZZ)});
+  }
+  return copies;
+}
+
+// In the order they were built.
+std::vector<int> RimOf(const SplitMeshInfo& info) {
+  std::vector<int> rim;
+  for (const auto& [edge, vertex] : info.HOLE_dic_granOld_newN) rim.push_back(vertex);
+  std::ranges::sort(rim);
+  return rim;
+}
+
+}  // namespace
+
+SplitMeshInfo Fun_Mesh::Write_SplitMeshInfo(const Mesh& from_Mesh) {
+  return {from_Mesh.Positions(), from_Mesh.Indices(), from_Mesh.Uv(), from_Mesh.SubMeshes()};
+}
+
+void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
+  const std::vector<int> rim = RimOf(info);
+  std::vector<int> cap;
+  if (!rim.empty()) {
+    const int centre = info.AppendVertex(BoxAround(info, rim).Center(), {0.5f, 0.5f});
+    const Renumbering copies = CopyForFace(info, rim, kordinataSplit);
+    const auto on = [&](int survivor, int lost) {
+      return copies.at(info.HOLE_dic_granOld_newN.at({survivor, lost}));
+    };
+    for (const auto& [k, l1, l2] : info.HOLE_trianglesOld_1_0_0)
+      cap.insert(cap.end(), {on(k, l1), centre, on(k, l2)});
+    for (const auto& [k1, k2, l] : info.HOLE_trianglesOld_1_1_0)
+      cap.insert(cap.end(), {on(k2, l), centre, on(k1, l)});
+  }
+  info.AppendSubMesh(cap);
+  info.HOLE_dic_granOld_newN.clear();
+  info.HOLE_trianglesOld_1_0_0.clear();
+  info.HOLE_trianglesOld_1_1_0.clear();
+}
+
+void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit) {
+  for (const int vertex : RimOf(info)) info.vertices[vertex][kordinataSplit] = valueSplit;
+}
+
+void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
+  std::vector<int> strip;
+  for (const std::vector<int>& part : info.SUB_trianglesNew2)
+    strip.insert(strip.end(), part.begin(), part.end());
+  const Renumbering copies = CopyForFace(info, strip, kordinataSplit);
+  for (int& corner : strip) corner = copies.at(corner);
+  info.ReplaceSubMeshes(info.SUB_trianglesNew);
+  info.AppendSubMesh(strip);
+}
+
+void Fun_Mesh::IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication) {
+  for (Vec3& vertex : info.vertices) vertex[kordinataSplit] *= multiplication;
+}
+
+void Fun_Mesh::Creat_mesh(const SplitMeshInfo& info, Mesh& To_mesh) {
+  To_mesh = Mesh::Shaded(info.vertices, info.uv, info.triangles, info.subMesh);
+}
+
+void Fun_Collider::Creat_meshCollider_light(const SplitMeshInfo& info, Mesh& To_mesh) {
+  To_mesh.Clear();
+  To_mesh.SetPositions(info.vertices);
+  To_mesh.SetIndices(info.triangles);
+}
+
+}  // namespace Kernova

@@ -1,0 +1,32 @@
+// The routines that read a mesh into the working record, finish what a one-side cut left open, and
+// write the record out again. Only positions, triangles and texture coordinates make the trip.
+#pragma once
+
+#include "kits/cutting/SplitMeshInfo.h"
+
+namespace Kernova {
+
+namespace Fun_Mesh {
+
+SplitMeshInfo Write_SplitMeshInfo(const Mesh& from_Mesh);
+
+// Closes the opening with one fan, as a new last sub-mesh; it is empty when the cut crossed no edge.
+void Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit);
+// Presses the rim of the opening onto a plane.
+void Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit);
+// Makes the strip of triangles along the cut a new last sub-mesh, with vertices of its own.
+void CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit);
+
+void IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication);
+
+void Creat_mesh(const SplitMeshInfo& info, Mesh& To_mesh);
+
+}  // namespace Fun_Mesh
+
+namespace Fun_Collider {
+
+// Positions and triangles alone.
+void Creat_meshCollider_light(const SplitMeshInfo& info, Mesh& To_mesh);
+
+}  // namespace Fun_Collider
+}  // namespace Kernova

@@ -1,0 +1,64 @@
+// The working record of the plane-cutting routines: a mesh's geometry, and what the last one-side cut
+// left for the cap or the crush strip. It serves one operation. All coordinates are the mesh's own.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "framework/Namespaces.h"
+
+namespace Kernova {
+
+// The axis that a cutting plane stands across. It indexes a Vec3.
+enum KordinataSplit { XXX = 0, YYY = 1, ZZZ = 2 };
+
+// An edge that a cut crosses, by the numbers its corners had before.
+struct CutEdge {
+  int survivor, lost;
+
+  friend auto operator<=>(const CutEdge&, const CutEdge&) = default;
+};
+
+using Triangle = std::array<int, 3>;
+// From a vertex's number before a cut to its number after. Both rise together.
+using Renumbering = std::map<int, int>;
+
+struct SplitMeshInfo {
+  std::vector<Vec3> vertices;
+  std::vector<int> triangles;
+  std::vector<Vec2> uv;
+  std::vector<SubMesh> subMesh;
+
+  // The vertex that was built on each cut edge.
+  std::map<CutEdge, int> HOLE_dic_granOld_newN;
+  // The cut triangles in their old numbers: with one survivor, which is first, and with one lost corner,
+  // which is last.
+  std::vector<Triangle> HOLE_trianglesOld_1_0_0;
+  std::vector<Triangle> HOLE_trianglesOld_1_1_0;
+  // By sub-mesh, in the new numbers: the untouched triangles, and those that replace the cut ones.
+  std::vector<std::vector<int>> SUB_trianglesNew;
+  std::vector<std::vector<int>> SUB_trianglesNew2;
+
+  void AppendSubMesh(const std::vector<int>& indices) {
+    subMesh.push_back({static_cast<int>(triangles.size()), static_cast<int>(indices.size())});
+    triangles.insert(triangles.end(), indices.begin(), indices.end());
+  }
+
+  void ReplaceSubMeshes(const std::vector<std::vector<int>>& lists) {
+    triangles.clear();
+    subMesh.clear();
+    for (const std::vector<int>& indices : lists) AppendSubMesh(indices);
+  }
+
+  // Returns its number.
+  int AppendVertex(Vec3 position, Vec2 texturePoint) {
+    vertices.push_back(position);
+    uv.push_back(texturePoint);
+    return static_cast<int>(vertices.size()) - 1;
+  }
+};
+
+}  // namespace Kernova

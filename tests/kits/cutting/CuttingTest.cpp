@@ -1,0 +1,120 @@
+#include "KitTest.h"
+#include "kits/cutting/Fun_CatMesh.h"
+#include "kits/cutting/Fun_Mesh.h"
+#include "kits/cutting/SplitManager_Earthquake3d.h"
+#include "kits/cutting/TEST111.h"
+
+namespace Kernova {
+namespace {
+
+SharedMesh CubeMesh() { return MeshBuilder().CenteredBox(Vec3(2)).Build(); }
+SharedMesh SphereMesh() { return MeshBuilder().Sphere(1.5f, 16, 9).Build(); }
+
+// Every edge, by its ends' places, is walked as often one way as the other.
+bool IsClosed(const Mesh& mesh) {
+  std::map<std::array<long, 6>, int> walks;
+  for (std::size_t i = 0; i < mesh.Indices().size(); ++i) {
+    const auto place = [&](std::size_t corner) {
+      return glm::i64vec3(glm::round(mesh.Positions()[mesh.Indices()[corner]] * 997.f));
+    };
+    const auto a = place(i), b = place(i % 3 == 2 ? i - 2 : i + 1);
+    ++walks[{a.x, a.y, a.z, b.x, b.y, b.z}];
+    --walks[{b.x, b.y, b.z, a.x, a.y, a.z}];
+  }
+  return std::ranges::all_of(walks, [](const auto& edge) { return edge.second == 0; });
+}
+
+class Cutting : public KitTest {
+ protected:
+  SplitTarget& LoadTarget(const SharedMesh& mesh) {
+    return LoadKit([&](Node& root) {
+             const auto addBody = [](Node& node) {
+               node.Add<MeshRenderer>(nullptr, MakeMaterial({.color = Color::Hex(0x43B868)}))
+                   .node()
+                   .Add<MeshCollider>();
+             };
+             root.Add<SplitManager>().Template_PieceFood = {"Piece", addBody};
+             root.Add<SplitManager_Earthquake3d>();
+             Node& fruit = root.AddChild("Fruit");
+             addBody(fruit);
+             fruit.Get<MeshRenderer>().SetMesh(mesh);
+             fruit.Add<TEST111>();
+             auto& target = fruit.Add<SplitTarget>();
+             target.MaterialSplit = MakeMaterial({.color = kRed});
+             target.Center_otherMat = MakeMaterial();
+             target.isCenter_otherMat = true;
+           })
+        .GetBelow<SplitTarget>();
+  }
+
+  ISplitManager& Cutter() { return scene->Get<SplitManager>(); }
+  static const Mesh& MeshOf(const Node& node) { return *node.Get<MeshRenderer>().GetMesh(); }
+};
+
+TEST_F(Cutting, TheHalvesAreClosedAndTheirVolumesAddUp) {
+  for (const SharedMesh& mesh : {CubeMesh(), SphereMesh()}) {
+    for (const auto& [axis, plane] : {std::pair{XXX, -0.33f}, {YYY, 0.f}, {ZZZ, 0.7f}, {YYY, 0.4f}}) {
+      SplitTarget& target = LoadTarget(mesh);
+      Node& piece = Cutter().Cat_2part(target, axis, plane);
+      const Mesh &greater = MeshOf(piece), &lesser = MeshOf(target.node());
+      EXPECT_TRUE(IsClosed(greater) && IsClosed(lesser)) << axis;
+      EXPECT_NEAR(VolumeOf(greater) + VolumeOf(lesser), VolumeOf(*mesh), 1e-3);
+      EXPECT_NEAR(greater.LocalBounds().min[axis], plane, 1e-5);
+      EXPECT_NEAR(target.node().Get<MeshCollider>().LocalBounds().max[axis], plane, 1e-5);
+      EXPECT_EQ(piece.Get<MeshRenderer>().GetMaterial(1),
+                plane == 0 ? target.Center_otherMat : target.MaterialSplit);
+      piece.SetPosition(kUp * 1.5f);
+    }
+  }
+  Shoot("cut_mesh");
+}
+
+TEST_F(Cutting, ACutThatMissesAddsAnEmptyCapAndSubMeshesMayShareAnEdge) {
+  const Mesh square = Mesh::Shaded({kZero, kUp, kUp + kRight, kRight}, std::vector<Vec2>(4),
+                                   {0, 1, 2, 0, 2, 3}, {{0, 3}, {3, 3}});
+  SplitMeshInfo missed = Fun_Mesh::Write_SplitMeshInfo(square), crossed = missed;
+  Fun_CatMesh::OneSide_newVertices(missed, YYY, 5, false);
+  Fun_Mesh::Fill_hole(missed, YYY);
+  EXPECT_EQ(missed.vertices.size(), 4u);
+  EXPECT_EQ(missed.subMesh.back(), (SubMesh{6, 0}));
+  Fun_CatMesh::OneSide_newVertices(crossed, YYY, 0.5f, false);
+  EXPECT_EQ(crossed.vertices.size(), 2u + 3u);
+}
+
+TEST_F(Cutting, CrushesCopyOrKeepASide) {
+  SplitTarget& target = LoadTarget(CubeMesh());
+  EXPECT_EQ(Cutter().Crush_1piece(target, YYY, 1.1f), nullptr);
+  EXPECT_FALSE(Cutter().Crush_3pieceMain(target, YYY, 1.1f));
+
+  const Mesh& pressed = MeshOf(*Cutter().Crush_1piece(target, YYY, 0.5f));
+  EXPECT_EQ(pressed.LocalBounds().min.y, 0);
+  EXPECT_THAT(pressed.SubMeshes(), testing::ElementsAre(SubMesh{0, 6}, SubMesh{6, 36}));
+
+  const Node& slab = Cutter().Crush_2piece(target, YYY, -0.1f, 0.3f);
+  EXPECT_THAT(MeshOf(slab).LocalBounds().Size(), IsNear(Vec3(2, 0.4f, 2)));
+  EXPECT_THAT(slab.Get<MeshCollider>().LocalBounds().Size(), IsNear(Vec3(2, 2, 1.6f)));
+  EXPECT_EQ(MeshOf(Cutter().Crush_2piece(target, YYY, 0.3f, -0.1f)).TriangleCount(), 0);
+
+  EXPECT_TRUE(Cutter().Crush_3pieceMain(target, XXX, 0.5f));
+  runtime->input().PostKey('m');
+  Frames();
+  EXPECT_NEAR(VolumeOf(MeshOf(target.node())), 1.5 * 1.2 * 2, 1e-3);
+}
+
+TEST_F(Cutting, AQuakeRaisesABumpThatSettles) {
+  Node& ground = LoadTarget(SphereMesh()).node();
+  auto& quake = scene->Get<SplitManager_Earthquake3d>();
+  quake.NewMesh_Anim(ground, kZero, 1, 2, 1, Curve::Linear(0, 1));
+  Seconds(0.1);
+  EXPECT_NEAR(ground.Get<MeshCollider>().LocalBounds().max.y, 3.5, 1e-3);
+  Seconds(0.9);
+  EXPECT_EQ(MeshOf(ground).Positions(), SphereMesh()->Positions());
+
+  Node& column = Instantiate(scene->Get<SplitManager>().Template_PieceFood, *scene);
+  quake.NewMesh(ground, column, kZero, 0.6f);
+  EXPECT_GT(MeshOf(column).TriangleCount(), 0);
+  EXPECT_LT(MeshOf(column).LocalBounds().max.x, 0.6f);
+}
+
+}  // namespace
+}  // namespace Kernova
