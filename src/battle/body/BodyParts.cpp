@@ -39,7 +39,10 @@ void CS_Rot::LookToTarget(Vec2 pos2Look, float dur) {
   tween::LocalRotate(node, {0, 0, angle - 90}, dur);
 }
 
-void CS_Rot::Stop_LookToTarget() { tween::Kill(gameSubject.node()); lastCorner.reset(); }
+void CS_Rot::Stop_LookToTarget() {
+  tween::Kill(gameSubject.node());
+  lastCorner.reset();
+}
 
 void CS_Move::MoveToTarget(Vec2 pos2) {
   isMove = true;
