@@ -1,5 +1,6 @@
 // One page of the arena carousel.
 #include "content/menu/MenuParts.h"
+#include "engine/runtime/Runtime.h"
 #include "menu/arenas/M_Arena.h"
 
 namespace game {
@@ -9,31 +10,42 @@ using namespace theme;
 namespace {
 
 // Narrower than the island, so that the neighbours peek in and a short swipe turns the page.
-constexpr Vec2 kPageSize{204, 404};
+constexpr Vec2 kPageSize{196, 384};
 
-// Away from the middle of the screen a page is only its island, small and dim.
+// Away from the middle of the screen a page is only its island, small and dim. It springs up when it is
+// unlocked.
 class PageFocus : public Component {
  public:
   Ref<Node> island;
   Ref<CanvasGroup> details;
 
  private:
+  void OnStart() override {
+    page = node().Get<M_Arena>();
+    wasOpen = page->isOpen;
+  }
+
   void OnLateFrame() override {
     const float offCentre = (node().Position().x - ScreenSize().x / 2) / (kPageSize.x * node().Scale().x);
     const float away = Clamp01(std::abs(offCentre));
     island->SetLocalScale(Vec3(Lerp(1.f, 0.46f, away)));
     details->opacity = Clamp01(1 - 2 * away);
     details->blocksInput = details->opacity > 0;
-    const Color light = page->isOpen ? kWhite : Color::Hex(0x6F7BA8);
+    if (!std::exchange(wasOpen, page->isOpen) && page->isOpen) Celebrate();
+    const Color light = page->isOpen ? kWhite : Color::Hex(0x9AA4CC);
     page->imageMain->color = light.Shaded(Lerp(1.f, 0.8f, away));
   }
-  void OnCreate() override { page = node().Get<M_Arena>(); }
+
+  void Celebrate() {
+    tween::Scale(page->imageMain->node(), kOne, 0.9f).From(Vec3(0.7f)).SetEase(Ease::OutElastic);
+  }
 
   Ref<M_Arena> page;
+  bool wasOpen = false;
 };
 
 Node& AddIsland(M_Arena& page) {
-  Node& island = Group(page.node(), "Island", Mid({288, 270}, {0, 24}));
+  Node& island = Group(page.node(), "Island", Mid({276, 259}, {0, 18}));
   page.Grandient = LookGlows(island, Mid({380, 380}, {0, -12}));
   page.imageMain = Icon(island, Fill());
   Floats(page.imageMain->node());
@@ -54,29 +66,32 @@ void AddTitle(M_Arena& page, Node& details) {
 }
 
 void AddCupProgress(M_Arena& page, Node& details) {
-  page.gobViewCup = Group(details, "Cups", Around(Align::Bottom, {184, 26}, {0, 70}));
-  page.mySlider_cup = Bar(*page.gobViewCup, Fill(), kGold, 10);
-  page.textCup = Amount(*page.gobViewCup, Fill(), "icons/cup", "", 15);
+  page.gobViewCup = Group(details, "Cups", Around(Align::Bottom, {176, 26}, {0, 60}));
+  page.mySlider_cup = Bar(*page.gobViewCup, Fill({12, 0, 0, 0}), kGold, 10);
+  page.textCup = Label(*page.gobViewCup, Fill({28, 0, 8, 0}), "", Heading(15));
+  Icon(*page.gobViewCup, Put(Align::Left, {36, 36}, {-6, 0}), "icons/cup");
   const auto stake = [&](float x, Color color) -> Text& {
-    return Label(details, Around(Align::Bottom, {40, 24}, {x, 70}), "", Heading(16, Align::Center, Lerp(color, kWhite, 0.25f)));
+    return Label(details, Around(Align::Bottom, {40, 24}, {x, 60}), "",
+                 Heading(16, Align::Center, Lerp(color, kWhite, 0.25f)));
   };
   page.textPlusLoss = stake(-112, kCoral);
   page.textPlusWin = stake(114, kGreen);
   page.gobPlusLoss = page.textPlusLoss->node();
   page.gobPlusWin = page.textPlusWin->node();
 
-  page.gobArenaCompleted = Panel(details, Around(Align::Bottom, {176, 34}, {0, 72}), kGreen, 12).node();
-  Amount(*page.gobArenaCompleted, Fill({0, 0, 0, 1}), "icons/check", "Completed", 17);
+  page.gobArenaCompleted = Panel(details, Around(Align::Bottom, {176, 34}, {0, 62}), kGreen, 12).node();
+  Amount(*page.gobArenaCompleted, Fill({0, 0, 0, 1}), "icons/star", "Completed", 17);
 }
 
 void AddRewards(M_Arena& page, Node& details) {
-  Node& rewards = Plate(details, Around(Align::Bottom, {208, 36}, {0, 32}), kInk.WithAlpha(0.5f), 14).node();
+  Node& rewards = Plate(details, Around(Align::Bottom, {208, 32}, {0, 24}), kInk.WithAlpha(0.5f), 14).node();
   page.gob_VictoryRewards = rewards;
   Caption(rewards, Put(Align::Left, {76, 20}, {10, 0}), "Victory:");
   page.textWinGem = Amount(rewards, Put(Align::Left, {64, 28}, {84, 0}), "icons/gem", "", 17);
-  page.imageWinChest = Icon(rewards, Put(Align::Right, {42, 42}, {-12, 2}));
+  page.imageWinChest = Icon(rewards, Put(Align::Right, {38, 38}, {-16, 1}));
 
-  page.gobNeedCup = Plate(details, Around(Align::Bottom, {232, 60}, {0, 52}), kInk.WithAlpha(0.6f), 14).node();
+  page.gobNeedCup =
+      Plate(details, Around(Align::Bottom, {232, 60}, {0, 44}), kInk.WithAlpha(0.6f), 14).node();
   Icon(*page.gobNeedCup, Put(Align::Left, {40, 40}, {10, 0}), "icons/cup");
   page.textNeedCup = Label(*page.gobNeedCup, Fill({52, 4, 10, 4}), "", Heading(17));
 }

@@ -27,7 +27,6 @@ FlyTarget AddCounter(Node& row, std::string_view icon, DataMainPeremen key, Type
 
 void AddTopBar(Node& area, UIFlyManager& flies) {
   using enum DataMainPeremen;
-  using enum TypeUIFly_target;
   Node& bar = Group(area, "TopBar", Strip(Align::Top, kTopBarHeight));
   BarPanel(bar, {-16, -48, -16, 0});
 
@@ -37,9 +36,9 @@ void AddTopBar(Node& area, UIFlyManager& flies) {
   Label(bar, Strip(Align::Top, 24, {72, 6, 60, 0}), "", PlayerName(17)).node().Add<M_tmp>(Meta_namePL);
 
   Node& counters = Row(bar, Strip(Align::Bottom, 26, {78, 0, 56, 12}), 10);
-  flies.listFlyTarget = {AddCounter(counters, "icons/gem", Meta_Gem, target_gem),
-                         AddCounter(counters, "icons/hammer", Meta_hamer, target_hamer),
-                         AddCounter(counters, "icons/key", Meta_key, target_key)};
+  flies.listFlyTarget = {AddCounter(counters, "icons/gem", Meta_Gem, TypeUIFly_target::target_gem),
+                         AddCounter(counters, "icons/hammer", Meta_hamer, TypeUIFly_target::target_hamer),
+                         AddCounter(counters, "icons/key", Meta_key, TypeUIFly_target::target_key)};
   IconButton(bar, "settings", Put(Align::Right, {44, 46}, {-6, 2}), kBlue, "icons/settings")
       .node()
       .Add<ButtonWindOpen>(TypeWind::Meta_Setting);
@@ -75,8 +74,9 @@ void AddTabBar(Node& area) {
   Node& row = Row(bar, Fill(), 0);
   M_BottomOne& shop = AddTab(row, Shop, "shop", "Shop");
   Icon(shop.node(), Mid({26, 26}, {0, 6}), "icons/lock");
-  bar.Add<M_Bottom>().M_BottomOneS = {shop, AddTab(row, Cards, "cards", "Cards"), AddTab(row, Battle, "battle", "Battle"),
-                                      AddTab(row, Events, "events", "Events"), AddTab(row, Ranks, "ranks", "Ranks")};
+  bar.Add<M_Bottom>().M_BottomOneS = {
+      shop, AddTab(row, Cards, "cards", "Cards"), AddTab(row, Battle, "battle", "Battle"),
+      AddTab(row, Events, "events", "Events"), AddTab(row, Ranks, "ranks", "Ranks")};
 }
 
 }  // namespace

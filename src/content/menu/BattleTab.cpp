@@ -58,7 +58,7 @@ void AddCarousel(Node& place) {
 
 void LeagueBar(LeagueDisplay& display, Node& place) {
   display.nameLiga = BarTitle(place, "");
-  display.mySlider = EmblemBar(place, kGold);
+  display.mySlider = EmblemBar(place, kBlue);
   display.countCup = Amount(display.mySlider->node(), Fill({10, 0, 0, 0}), "icons/cup", "", 13);
   display.imgLiga = Icon(place, Put(Align::Left, {50, 50}, {-1, 0}));
 }
@@ -70,7 +70,7 @@ M_but_PVP& PlayButton(Node& parent, const Spot& spot) {
 
   Node& free = Row(FaceOf(button), Fill(), 8);
   play.CanvasGroup_notfee = free.Add<CanvasGroup>();
-  Icon(free, Mid({40, 40}), "icons/swords");
+  Icon(free, Mid({38, 38}), "icons/swords");
   Label(free, Mid({}), "BATTLE", Heading(28)).rect().FitContent();
 
   Node& paid = Group(FaceOf(button), "Fee", Fill());
@@ -83,19 +83,19 @@ M_but_PVP& PlayButton(Node& parent, const Spot& spot) {
 
 void AddBattleTab(Node& windows, M_ActMM& director) {
   Node& page = TabPage(Window(windows, TypeWind::Meta_Battle).canvas);
-  director.canvasGroup_Arena = Section(page, "Arenas", Fill({0, 60, 0, 196}));
+  director.canvasGroup_Arena = Section(page, "Arenas", Fill({0, 64, 0, 192}));
   AddCarousel(director.canvasGroup_Arena->node());
 
-  Node& bars = Group(page, "Progress", Strip(Align::Top, 48, {0, 8, 0, 0}));
+  Node& bars = Group(page, "Progress", Strip(Align::Top, 48, {0, 4, 0, 0}));
   Node& league = Group(bars, "League", Across(0, 0.56f));
   director.m_liga = league.Add<M_liga>();
   LeagueBar(*director.m_liga, league);
   director.canvasGroup_Experience = Section(bars, "Experience", Across(0.54f, 1));
   director.m_Experience = ExperienceBar(director.canvasGroup_Experience->node());
 
-  director.canvasGroup_MainButton = Section(page, "Play", Put(Align::Bottom, {212, 64}, {0, 128}));
+  director.canvasGroup_MainButton = Section(page, "Play", Put(Align::Bottom, {212, 60}, {0, 128}));
   PlayButton(director.canvasGroup_MainButton->node(), Fill());
-  director.canvasGroup_Chest = Section(page, "Chests", Strip(Align::Bottom, 100, {0, 0, 0, 16}));
+  director.canvasGroup_Chest = Section(page, "Chests", Strip(Align::Bottom, 100, {0, 0, 0, 14}));
   AddChestRow(director.canvasGroup_Chest->node(), page);
 }
 

@@ -24,12 +24,12 @@ void BuildTile(Node& node) {
   UiRect::Of(node).PlaceCentered(Align::Center, kTileSize);
   node.Add<engine::Button>();
   auto& tile = node.Add<M_Card>();
-  Panel(node, Fill(), kNavy, 10);
+  Panel(node, Fill(), kSlateLight, 10);
   tile.TFM_placeCard = Group(node, "Face", Around(Align::Top, kFaceSize, {0, -kFaceSize.y / 2 - 5}));
   tile.tmpLevel = Label(node, Strip(Align::Bottom, 13, {4, 0, 4, 19}), "", TileText());
   tile.sliderPump = Bar(node, Strip(Align::Bottom, 14, {5, 0, 5, 5}), kGreen, 5);
   tile.tmpPump = Label(tile.sliderPump->node(), Fill({2, 0}), "", TileText());
-  tile.gobUP = Icon(node, Around(Align::BottomLeft, {22, 22}, {8, 16}), "icons/level_up").node();
+  tile.gobUP = Icon(node, Around(Align::BottomLeft, {20, 20}, {10, 22}), "icons/level_up").node();
   tile.gobLock = Plate(node, Fill(), kInk.WithAlpha(0.7f), 10).node();
   Icon(*tile.gobLock, Mid({32, 32}), "icons/lock");
   tile.gobLock->SetActive(false);
@@ -38,10 +38,15 @@ void BuildTile(Node& node) {
 void AddCollection(Node& windows) {
   Node& page = TabPage(Window(windows, TypeWind::Meta_Cards).canvas);
   UiRect& list = Scroll(page, Fill({0, -4})).Content();
-  Ribbon(list.node(), Put(Align::Top, {256, 60}, {0, -16}), "Your cards").node().Parent()->Get<UiRect>().IgnoreLayout();
+  Ribbon(list.node(), Put(Align::Top, {256, 60}, {0, -16}), "Your cards")
+      .node()
+      .Parent()
+      ->Get<UiRect>()
+      .IgnoreLayout();
   // The grid would size a tile to its cell; it is scaled instead, into the gaps.
   const Vec2 growth = kTileSize * (M_CardMM::kTileScale - 1);
-  list.node().Add<GridLayout>(Grid{.cell = kTileSize, .spacing = growth + 12.f, .padding = {16, 104, 16, 44}});
+  list.node().Add<GridLayout>(
+      Grid{.cell = kTileSize, .spacing = growth + 12.f, .padding = {16, 104, 16, 44}});
 
   auto& collection = page.Add<M_CardMM>();
   collection.tileTemplate = {"Tile", BuildTile};
@@ -54,9 +59,10 @@ void AddUpgradeWindow(Node& windows) {
   auto [card, canvas] = Popup<M_WindCard>(windows, TypeWind::Meta_Card_one);
   Node& body = Modal(canvas, "", {311, 476});
   card.tmp_title = TitleOf(body);
-  Glow(body, Mid({340, 340}, {0, 44}), kBlue.WithAlpha(0.7f));
+  Halo(body, Mid({340, 340}, {0, 44}));
   card.TFM_placeCard = Group(body, "Card", Mid({}, {0, 42})).SetLocalScale(Vec3(2.3f));
-  const auto upgrade = PriceButton(body, "upgrade", Put(Align::Bottom, {196, 68}), kGreen, "Upgrade", "icons/gem");
+  const auto upgrade =
+      PriceButton(body, "upgrade", Put(Align::Bottom, {196, 68}), kGreen, "Upgrade", "icons/gem");
   card.buttonUpgrade = upgrade.button;
   card.textPriceUpgrade = upgrade.price;
   upgrade.button.onClick.Add(card, [&body] { body.Resolve<DoubleTapGuard>()->CoverLastTap(); });
@@ -69,11 +75,12 @@ void AddSlotChoice(Node& windows) {
 
 void AddNewCard(Node& windows) {
   auto [presenter, canvas] = Popup<M_WindNewCard>(windows, TypeWind::Meta_NewCard);
-  Dim(canvas, 0.9f);
-  Sunburst(canvas, Mid({520, 520}, {0, 16}));
+  PrizeStage(canvas);
+  Halo(canvas, Mid({560, 560}, {0, 16}), kViolet);
   Ribbon(canvas, Mid({306, 72}, {0, 232}), "New card!", "gold", 28);
   presenter.TFM_cont_CardMain = Group(canvas, "Card", Mid({}, {0, 16}));
-  presenter.gobContinue = theme::Button(canvas, "continue", Mid({196, 56}, {0, -212}), kGold, "Continue", 22).node();
+  presenter.gobContinue =
+      theme::Button(canvas, "continue", Mid({196, 56}, {0, -212}), kGold, "Continue", 22).node();
   presenter.gobContinue->Add<ButtonWindClose>();
 }
 

@@ -13,7 +13,7 @@ namespace {
 Node& Holding(M_Chest& place, Color fill) {
   Node& look = Panel(place.node(), Fill(), fill, 12).node();
   Glow(look, Mid({84, 84}), kWhite.WithAlpha(0.35f));
-  place.imageChest.emplace_back(Icon(look, Mid({66, 66}, {0, 1})));
+  place.imageChest.emplace_back(Icon(look, Mid({62, 62}, {0, 1})));
   place.textLVL.emplace_back(Label(look, Strip(Align::Top, 16, {0, 4, 0, 0}), "", Heading(12)));
   return look;
 }
@@ -28,18 +28,20 @@ M_Chest& AddPlace(Node& row, int index) {
   place.GOB_Empty = Well(node, Fill(), 12).node();
   place.GOB_Empty->Get<Image>().SetAlpha(0.75f);
   Icon(*place.GOB_Empty, Mid({52, 52}, {0, 8}), "chests/chest1", Color::Hex(0x4A5A9C, 0.45f));
-  Label(*place.GOB_Empty, Strip(Align::Bottom, 20, {0, 0, 0, 8}), "Empty", Body(12, Align::Center, kMist.WithAlpha(0.6f)));
+  Label(*place.GOB_Empty, Strip(Align::Bottom, 20, {0, 0, 0, 8}), "Empty",
+        Body(12, Align::Center, kMist.WithAlpha(0.6f)));
 
   place.GOB_Closed = Holding(place, kSlateLight);
   place.Closed_time = Amount(Footer(*place.GOB_Closed), Fill(), "icons/clock", "", 12);
 
   place.GOB_Time = Holding(place, kGreen.Shaded(0.85f));
   place.Time_time = Label(Footer(*place.GOB_Time), Fill({2, 0}), "", Heading(13));
-  Node& price = Panel(*place.GOB_Time, Around(Align::TopRight, {42, 24}, {-14, 4}), kNavy, 10).node();
+  place.textLVL.back()->rect().Place(Align::TopLeft, {36, 16}, {4, -4});
+  Node& price = Panel(*place.GOB_Time, Put(Align::TopRight, {44, 24}, {2, 4}), kNavy, 10).node();
   place.Time_key = Amount(price, Fill({0, 0, 2, 1}), "icons/key", "", 12);
 
   place.GOB_needOpen = Holding(place, kGold);
-  Label(*place.GOB_needOpen, Strip(Align::Bottom, 22, {0, 0, 0, 5}), "OPEN", Heading(17));
+  Label(Footer(*place.GOB_needOpen), Fill(), "OPEN", Heading(15));
   return place;
 }
 
@@ -54,7 +56,7 @@ void AddChestOffer(Node& windows) {
   auto [offer, canvas] = Popup<UI_Wind_Chest>(windows, TypeWind::Meta_Chest);
   Node& body = Modal(canvas, "", {323, 392});
   offer.textTitle = TitleOf(body);
-  Sunburst(body, Around(Align::Top, {220, 220}, {0, -88}), kGold.WithAlpha(0.55f));
+  Halo(body, Around(Align::Top, {248, 248}, {0, -92}));
   offer.imageChest = Icon(body, Around(Align::Top, {164, 164}, {0, -88}));
   offer.textGem = Contents(body, -75, "icons/gem", "Gems");
   offer.textCard = Contents(body, 75, "icons/cards", "Cards");
@@ -70,7 +72,7 @@ void AddChestOffer(Node& windows) {
 
 UI_Wind_OpenChest::Reward Prize(Node& stage, std::string_view icon) {
   Node& prize = Group(stage, "Prize", Mid({108, 192}, {0, 132}));
-  Glow(prize, Mid({200, 200}, {0, 16}), kGold.WithAlpha(0.6f));
+  Glow(prize, Mid({200, 200}, {0, 4}), kViolet);
   UI_Wind_OpenChest::Reward reward{.group = prize.Add<CanvasGroup>()};
   if (icon.empty()) {
     // A parcel's card is made at half its size.
@@ -86,15 +88,17 @@ UI_Wind_OpenChest::Reward Prize(Node& stage, std::string_view icon) {
 
 void AddChestOpening(Node& windows) {
   auto [opening, canvas] = Popup<UI_Wind_OpenChest>(windows, TypeWind::Meta_OpenChest);
-  Backdrop(canvas, "backdrops/menu").color = Color::Hex(0xB89CF0);
+  PrizeStage(canvas);
   opening.butonMain = Hotspot(canvas, "continue", Fill());
-  Sunburst(canvas, Mid({440, 440}, {0, -188}), kGold.WithAlpha(0.6f));
+  Halo(canvas, Mid({460, 460}, {0, -188}), kViolet);
   opening.imageMainChest = Icon(canvas, Mid({220, 220}, {0, -196}));
   Label(canvas, Mid({300, 28}, {0, -348}), "Tap to continue", Heading(18, Align::Center, kMist));
 
-  opening.rewards = {Prize(canvas, "icons/gem"), Prize(canvas, "icons/hammer"), Prize(canvas, ""), Prize(canvas, ""), Prize(canvas, "")};
+  opening.rewards = {Prize(canvas, "icons/gem"), Prize(canvas, "icons/hammer"), Prize(canvas, ""),
+                     Prize(canvas, ""), Prize(canvas, "")};
   constexpr Vec2 kSummary[] = {{-64, 276}, {64, 276}, {-118, 56}, {0, 56}, {118, 56}};
-  for (std::size_t i = 0; i < opening.endPos.size(); ++i) opening.endPos[i] = Group(canvas, "Summary", Mid({}, kSummary[i]));
+  for (std::size_t i = 0; i < opening.endPos.size(); ++i)
+    opening.endPos[i] = Group(canvas, "Summary", Mid({}, kSummary[i]));
 }
 
 }  // namespace
@@ -102,7 +106,8 @@ void AddChestOpening(Node& windows) {
 void AddChestRow(Node& place, Node& page) {
   Node& row = Row(place, Fill(), 8);
   auto& chests = row.Add<M_ChestMM>();
-  for (int index = 0; index < DataChestMM::kPlaceCount; ++index) chests.MChestS.emplace_back(AddPlace(row, index));
+  for (int index = 0; index < DataChestMM::kPlaceCount; ++index)
+    chests.MChestS.emplace_back(AddPlace(row, index));
   chests.startFlyChest = Group(page, "ChestStart", Mid({}, {0, 80}));
 }
 

@@ -1,5 +1,6 @@
 // The windows on the way into a match: an arena's rewards, the opponent search, and no network.
 #include "content/menu/MenuParts.h"
+#include "engine/runtime/Runtime.h"
 #include "menu/common/M_tmp.h"
 #include "menu/entry/M_WindInfoArena.h"
 #include "menu/entry/OpponentSearch.h"
@@ -29,7 +30,8 @@ void AddArenaInfo(Node& windows) {
   info.gobMaps = LookGlows(Group(view, "Light", Fill(2)).Get<UiRect>().Clip().node(), Mid({340, 340}));
   info.imageMain = Icon(view, Mid({216, 202}));
   info.gobInfos = LookEmblems(view, Put(Align::TopLeft, {44, 44}, {8, -8}));
-  info.textTitles = {TitleOf(body), Label(view, Put(Align::BottomLeft, {80, 20}, {10, 6}), "", Heading(13, Align::Left, kMist))};
+  info.textTitles = {TitleOf(body), Label(view, Put(Align::BottomLeft, {80, 20}, {10, 6}), "",
+                                          Heading(13, Align::Left, kMist))};
 
   Node& blocks = Column(body, Fill({0, 212, 0, 80}), 8, Align::Center);
   Node& win = RewardShelf(Group(blocks, "Win", Mid({311, 88})), "For every victory");
@@ -46,7 +48,7 @@ void AddArenaInfo(Node& windows) {
   info.text_rewardArena_gem = Reward(completion, "icons/gem");
   info.text_rewardArena_hamer = Reward(completion, "icons/hammer");
   info.img_rewardArena_chest = Icon(completion, Mid({56, 56}));
-  PlayButton(body, Around(Align::Bottom, {212, 64}, {0, 36}));
+  PlayButton(body, Around(Align::Bottom, {212, 60}, {0, 36}));
 }
 
 // A looking glass that circles.
@@ -63,7 +65,9 @@ void AddRivals(Node& canvas) {
   Node& rivals = Panel(canvas, Mid({343, 148}, {0, -172}), kNavy, 20).node();
   Node& player = Group(rivals, "Player", Mid({124, 120}, {-100, 0}));
   player.Add<M_ShowAvatar>().imageAvatar = AvatarFrame(player, Put(Align::Top, {88, 88}), kPlayer);
-  Label(player, Strip(Align::Bottom, 24), "", PlayerName(16, Align::Center)).node().Add<M_tmp>(DataMainPeremen::Meta_namePL);
+  Label(player, Strip(Align::Bottom, 24), "", PlayerName(16, Align::Center))
+      .node()
+      .Add<M_tmp>(DataMainPeremen::Meta_namePL);
   Label(rivals, Mid({72, 48}, {0, 14}), "VS", Heading(40, Align::Center, kGold));
   Node& opponent = Group(rivals, "Opponent", Mid({124, 120}, {100, 0}));
   Node& frame = Panel(opponent, Around(Align::Top, {88, 88}, {0, -44}), kOpponent, 12).node();
@@ -88,11 +92,13 @@ void AddOpponentSearch(Node& windows) {
 }
 
 void AddNoNetwork(Node& windows) {
-  Node& body = Modal(Popup<M_Wind_NoInter>(windows, TypeWind::Meta_NoInter).canvas, "No connection", {319, 268});
+  Node& body =
+      Modal(Popup<M_Wind_NoInter>(windows, TypeWind::Meta_NoInter).canvas, "No connection", {319, 268});
   Glow(body, Around(Align::Top, {168, 168}, {0, -64}), kCoral.WithAlpha(0.5f));
   Floats(Icon(body, Put(Align::Top, {104, 104}, {0, -16}), "icons/no_network").node());
   Label(body, Strip(Align::Bottom, 28, {0, 0, 0, 52}), "Waiting for the network", Heading(19));
-  Label(body, Strip(Align::Bottom, 44, {12, 0, 12, 4}), "The search for an opponent goes on as soon as you are back online.", Body());
+  Label(body, Strip(Align::Bottom, 44, {12, 0, 12, 4}),
+        "The search for an opponent goes on as soon as you are back online.", Body());
 }
 
 }  // namespace

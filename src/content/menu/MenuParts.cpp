@@ -20,7 +20,15 @@ ArenaLooks EachLook(const std::function<Image&(TypeFraction)>& make) {
 
 }  // namespace
 
-Node& TabPage(Node& canvas) { return Group(SafeArea(canvas), "Page", Fill({0, kTopBarHeight, 0, kTabBarHeight})); }
+void PrizeStage(Node& canvas) {
+  Image& sky = Backdrop(canvas, "backdrops/menu");
+  sky.color = Color::Hex(0xE0B0FF);
+  sky.rect().CatchTouches();
+}
+
+Node& TabPage(Node& canvas) {
+  return Group(SafeArea(canvas), "Page", Fill({0, kTopBarHeight, 0, kTabBarHeight}));
+}
 
 Text& TitleOf(Node& body) { return body.Parent()->GetBelow<Text>(); }
 
@@ -29,6 +37,11 @@ Text& Caption(Node& parent, const Spot& spot, std::string text) {
 }
 
 Image& Glow(Node& parent, const Spot& spot, Color color) { return Icon(parent, spot, "effects/glow", color); }
+
+void Halo(Node& parent, const Spot& spot, Color color) {
+  Glow(parent, spot, color);
+  Sunburst(parent, spot, Lerp(color, kWhite, 0.7f).WithAlpha(0.55f));
+}
 
 ArenaLooks LookGlows(Node& parent, const Spot& spot) {
   return EachLook([&](TypeFraction fraction) -> Image& {
@@ -46,8 +59,8 @@ Image& AvatarFrame(Node& parent, const Spot& spot, Color frame) {
   return Icon(Panel(parent, spot, frame, 12).node(), Fill({3, 2.5f, 3, 3.5f}));
 }
 
-PriceButtonParts PriceButton(Node& parent, std::string name, const Spot& spot, Color fill, std::string caption,
-                             std::string_view icon) {
+PriceButtonParts PriceButton(Node& parent, std::string name, const Spot& spot, Color fill,
+                             std::string caption, std::string_view icon) {
   auto& button = theme::Button(parent, std::move(name), spot, fill);
   Label(FaceOf(button), Strip(Align::Top, 26, {0, 2, 0, 0}), std::move(caption), Heading(18));
   return {button, Amount(FaceOf(button), Strip(Align::Bottom, 26, {0, 0, 0, 3}), icon, "0", 17)};

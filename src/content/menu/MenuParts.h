@@ -15,6 +15,9 @@ struct LeagueDisplay;
 inline constexpr float kTopBarHeight = 72;
 inline constexpr float kTabBarHeight = 68;
 
+// Behind a screen that is all about one prize. It catches every touch.
+void PrizeStage(Node& canvas);
+
 // The room of a tab between the two bars.
 Node& TabPage(Node& canvas);
 
@@ -31,6 +34,8 @@ Text& TitleOf(Node& body);
 // A small heading over a part of a window.
 Text& Caption(Node& parent, const theme::Spot& spot, std::string text);
 Image& Glow(Node& parent, const theme::Spot& spot, Color color);
+// Light and turning rays behind a prize.
+void Halo(Node& parent, const theme::Spot& spot, Color color = theme::kBlue);
 // For each arena look, a glow in its colour.
 ArenaLooks LookGlows(Node& parent, const theme::Spot& spot);
 // For each arena look, the emblem of its fraction.
@@ -42,8 +47,8 @@ struct PriceButtonParts {
   Button& button;
   Text& price;
 };
-PriceButtonParts PriceButton(Node& parent, std::string name, const theme::Spot& spot, Color fill, std::string caption,
-                             std::string_view icon);
+PriceButtonParts PriceButton(Node& parent, std::string name, const theme::Spot& spot, Color fill,
+                             std::string caption, std::string_view icon);
 // The node rises and sinks for ever.
 void Floats(Node& node);
 

@@ -25,7 +25,8 @@ void AddDoubleTapGuard(Node& scene) {
   constexpr int kAboveEveryLayer = 900;
   Node& guard = scene.AddChild("DoubleTapGuard");
   guard.Add<Canvas>(kAboveEveryLayer);
-  guard.Add<DoubleTapGuard>().shield = Group(guard, "Shield", Mid({40, 40})).Get<UiRect>().CatchTouches().node();
+  guard.Add<DoubleTapGuard>().shield =
+      Group(guard, "Shield", Mid({40, 40})).Get<UiRect>().CatchTouches().node();
 }
 
 M_ActMM& AddDirector(Node& scene) {
@@ -52,11 +53,10 @@ UIFlyManager& AddFlies(Node& scene) {
 
 void AddNewLeagueNotice(Node& scene) {
   Node& node = Group(AddOverlay<UIJustManager>(scene, "Notices").canvas, "NewLeague", Mid({340, 320}));
-  Sunburst(node, Mid({420, 420}, {48, -16}), kGold.WithAlpha(0.7f));
-  Glow(node, Mid({300, 300}, {48, -16}), kGold);
+  Halo(node, Mid({420, 420}, {48, -16}), kMist);
   Ribbon(node, Around(Align::Top, {306, 72}, {0, -24}), "New league!", "gold", 28);
   Image& left = Icon(node, Mid({84, 84}, {-120, -16}));
-  Icon(node, Mid({40, 40}, {-58, -16}), "icons/arrow");
+  Icon(node, Mid({36, 36}, {-54, -16}), "icons/arrow").node().SetLocalRotation(Euler(0, 0, -90));
   Image& reached = Icon(node, Mid({168, 168}, {48, -16}));
 
   auto& notice = node.Add<OneJustElem>(TypeUIJust::newTier);

@@ -21,7 +21,9 @@ void AddIdentity(Node& body) {
   Node& name = Hotspot(body, "name", Strip(Align::Top, 44, {24, 132, 24, 0})).node();
   name.Add<ButtonWindOpen>(TypeWind::Meta_Battle_SetName);
   Well(name, Fill(), 12);
-  Label(name, Fill({40, 0}), "", PlayerName(20, Align::Center)).node().Add<M_tmp>(DataMainPeremen::Meta_namePL);
+  Label(name, Fill({40, 0}), "", PlayerName(20, Align::Center))
+      .node()
+      .Add<M_tmp>(DataMainPeremen::Meta_namePL);
   Icon(name, Put(Align::Right, {24, 24}, {-10, 0}), "icons/edit");
 }
 
@@ -37,7 +39,8 @@ void AddRecord(M_WindProfile& profile, Node& card) {
   Node& track = profile.mySliderWinRate->node().Child(0);
   track.Add<Image>(GlossSkin(kCoral, 5));
   profile.textPlayed = Label(card, Put(Align::BottomLeft, {132, 24}, {16, 12}), "", Heading(15, Align::Left));
-  profile.textWinRate = Label(card, Put(Align::BottomRight, {140, 24}, {-16, 12}), "", Heading(15, Align::Right));
+  profile.textWinRate =
+      Label(card, Put(Align::BottomRight, {140, 24}, {-16, 12}), "", Heading(15, Align::Right));
 }
 
 void AddProfile(Node& windows) {

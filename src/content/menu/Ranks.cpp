@@ -35,18 +35,20 @@ void AddList(RankBoard& board, Node& parent, const Spot& spot, float rowWidth) {
   // The boards scroll a row to the viewport's origin, which is its middle only in a parent of its own.
   board.scrollView = Scroll(Group(parent, "List", spot), Fill());
   board.gobContent = board.scrollView->Content().node();
-  board.gobContent->Add<LinearLayout>(kVertical, LineUp{.spacing = 4, .padding = {0, 12}, .align = Align::Top});
-  board.rowTemplate = RankRow(kSlate, rowWidth);
+  board.gobContent->Add<LinearLayout>(kVertical,
+                                      LineUp{.spacing = 4, .padding = {0, 12}, .align = Align::Top});
+  board.rowTemplate = RankRow(kSlateLight, rowWidth);
 }
 
 void AddRanksTab(Node& windows) {
   constexpr float kRowWidth = 351, kHeadHeight = 84;
   auto [ranks, canvas] = Window<M_WindRanks>(windows, TypeWind::Meta_Ranks);
   Node& page = TabPage(canvas);
+  Group(page, "Shade", Fill({0, -4})).Add<Image>(kNavy);
   AddList(ranks, page, Fill({0, kHeadHeight - 4, 0, -4}), kRowWidth);
   ranks.playerRowTemplate = RankRow(kBlue, kRowWidth);
 
-  Node& head = Panel(page, Strip(Align::Top, kHeadHeight + 16, {-16, -16, -16, 0}), kSlate, 12).node();
+  Node& head = Panel(page, Strip(Align::Top, kHeadHeight + 16, {-16, -16, -16, 0}), kSlateLight, 12).node();
   ranks.textTitle = Ribbon(head, Mid({238, 56}, {0, -10}), "", "gold", 21);
   ranks.imageIcon1 = Icon(head, Mid({64, 64}, {-144, -7}));
   ranks.imageIcon2 = Icon(head, Mid({64, 64}, {144, -7}));
@@ -58,7 +60,7 @@ void AddRanksAfterWin(Node& windows) {
   Node& body = Modal(canvas, "", {343, 468}, Closing::ByRule);
   ranks.textTitle = TitleOf(body);
   Node& well = Well(body, Fill({0, 88, 0, 0}), 14).node();
-  Glow(body, Around(Align::Top, {140, 140}, {0, -38}), kGold.WithAlpha(0.6f));
+  Glow(body, Around(Align::Top, {140, 140}, {0, -38}), kBlue);
   ranks.imageIcon1 = Icon(body, Around(Align::Top, {84, 84}, {0, -38}));
   AddList(ranks, well, Fill(2), kRowWidth);
   ranks.scrollView->interactable = false;

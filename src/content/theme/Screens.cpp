@@ -55,7 +55,7 @@ Node& Modal(Node& canvas, std::string title, Vec2 size, Closing closing) {
   Dim(canvas);
   Node& frame = Panel(canvas, Mid(size), kSlate, 20).node();
   PopsIn(frame);
-  Ribbon(frame, Around(Align::Top, {256, 60}, {0, -4}), std::move(title), "blue", 22);
+  Ribbon(frame, Around(Align::Top, {238, 56}, {0, -4}), std::move(title), "blue", 22);
   Node& body = Group(frame, "Body", Fill({16, 40, 16, 16}));
   if (closing == Closing::ByHand) {
     IconButton(frame, "close", Around(Align::TopRight, {44, 44}, {-14, -10}), kCoral, "icons/close")

@@ -1,7 +1,6 @@
 #include "engine/picture/Utf8.h"
 
 #include <algorithm>
-
 #include <bit>
 
 namespace engine {

@@ -17,7 +17,9 @@ inline int ExperienceForWin(bool isComplete) { return isComplete ? 10 : 20; }
 inline int ExperienceForLoss(bool isComplete) { return isComplete ? 5 : 10; }
 
 inline int GemsForCompletion(const ArenaTable& arena) { return arena.Win_Gem * 5; }
-inline int HammersForCompletion(const ArenaTable& arena) { return GemsForCompletion(arena) * ConfigMM::X_gemToHamer; }
+inline int HammersForCompletion(const ArenaTable& arena) {
+  return GemsForCompletion(arena) * ConfigMM::X_gemToHamer;
+}
 inline int ChestForCompletion(const ArenaTable& arena) { return arena.Win_lvlChest + 1; }
 
 // One object for each of kPlayableFractions, in that order.

@@ -16,9 +16,12 @@ struct M_Arena::Currency {
   TypeUIFly_target counter;
 };
 
-const M_Arena::Currency M_Arena::kGems{DataMainPeremen::Meta_Gem, TypeUIFly::gem, TypeUIFly_target::target_gem};
-const M_Arena::Currency M_Arena::kHammers{DataMainPeremen::Meta_hamer, TypeUIFly::hamer, TypeUIFly_target::target_hamer};
-const M_Arena::Currency M_Arena::kKeys{DataMainPeremen::Meta_key, TypeUIFly::key, TypeUIFly_target::target_key};
+const M_Arena::Currency M_Arena::kGems{DataMainPeremen::Meta_Gem, TypeUIFly::gem,
+                                       TypeUIFly_target::target_gem};
+const M_Arena::Currency M_Arena::kHammers{DataMainPeremen::Meta_hamer, TypeUIFly::hamer,
+                                          TypeUIFly_target::target_hamer};
+const M_Arena::Currency M_Arena::kKeys{DataMainPeremen::Meta_key, TypeUIFly::key,
+                                       TypeUIFly_target::target_key};
 
 void M_Arena::Init(int indexArena1, int needCupForOpen) {
   indexArena = indexArena1;

@@ -15,7 +15,8 @@ class M_ArenaMM;
 
 class M_Arena : public AbstractBehaviour {
  public:
-  Ref<Node> gobLock, gobViewCup, gobiconInfo, gobNeedCup, gobArenaCompleted, gobPlusWin, gobPlusLoss, gob_VictoryRewards;
+  Ref<Node> gobLock, gobViewCup, gobiconInfo, gobNeedCup, gobArenaCompleted, gobPlusWin, gobPlusLoss,
+      gob_VictoryRewards;
   Ref<Text> textArena, textNeedCup, textPlusWin, textPlusLoss, textCup, textWinGem;
   Ref<Image> imageMain, imageWinChest;
   Ref<Slider> mySlider_cup;

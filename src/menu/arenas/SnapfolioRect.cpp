@@ -13,6 +13,7 @@ Task SnapfolioRect::SetUp(int iStartArena, std::vector<Ref<UiRect>> pages) {
   _pageElements.clear();
   if (!Content) co_return;
   PrepareLayout();
+  Content->RebuildLayout();
   GetChildren(pages);
   co_await NextFrame();
 
@@ -78,7 +79,8 @@ void SnapfolioRect::MoveToCenter() {
 
 const PageElement& SnapfolioRect::SnapTarget() {
   const float ahead = (*this)[_selectedPageIndex].distanceToCenter.x;
-  if (SnapTowards == game::SnapTowards::NEXT && ahead > 0 && HasPage(_selectedPageIndex + 1)) ++_selectedPageIndex;
+  if (SnapTowards == game::SnapTowards::NEXT && ahead > 0 && HasPage(_selectedPageIndex + 1))
+    ++_selectedPageIndex;
   if (SnapTowards == game::SnapTowards::PREVIOUS && ahead < 0 && _selectedPageIndex > 0) --_selectedPageIndex;
   return (*this)[_selectedPageIndex];
 }
@@ -155,7 +157,8 @@ void SnapfolioRect::Replace(TurnButton& turn, Ref<Button> button) {
 
 void SnapfolioRect::Listen(TurnButton& turn) {
   if (!turn.button) return;
-  turn.listener = turn.button->onClick.Add(*this, [this, step = turn.step] { GotoPage(_selectedPageIndex + step); });
+  turn.listener =
+      turn.button->onClick.Add(*this, [this, step = turn.step] { GotoPage(_selectedPageIndex + step); });
 }
 
 void SnapfolioRect::StopListening(TurnButton& turn) {

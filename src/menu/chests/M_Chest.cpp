@@ -24,7 +24,7 @@ void M_Chest::Set_Update(bool isAnim) {
   const ChestPlaceSave& place = chestPlaceSave();
   const bool isNew = !std::exchange(isHaveChest_LAST, place.isHaveChest);
   if (!place.isHaveChest) Show(GOB_Empty);
-  if (place.Holds(closed)) isAnim && isNew ? FlyIn(place.have_lvlChest) : ShowClosed(place.have_lvlChest);
+  if (place.Holds(closed)) isAnim&& isNew ? FlyIn(place.have_lvlChest) : ShowClosed(place.have_lvlChest);
   if (place.Holds(processOpen)) ShowUnlocking(place.have_lvlChest);
   if (place.Holds(needOpen)) ShowReady(place.have_lvlChest);
 }
@@ -62,7 +62,8 @@ void M_Chest::ShowReady(int lvlChest) {
   constexpr Vec3 kTilt{0, 0, 5};
   Show(GOB_needOpen);
   GOB_needOpen->SetLocalRotation(Euler(-kTilt));
-  wobbleTween = tween::LocalRotate(*GOB_needOpen, kTilt, 0.7f).SetLoops(kForever, Loop::Yoyo).SetEase(Ease::InOutSine);
+  wobbleTween =
+      tween::LocalRotate(*GOB_needOpen, kTilt, 0.7f).SetLoops(kForever, Loop::Yoyo).SetEase(Ease::InOutSine);
   UpdateMainInfo(lvlChest);
 }
 

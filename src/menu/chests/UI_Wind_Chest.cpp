@@ -10,7 +10,8 @@ bool IsLocked(const ChestPlaceSave& place) {
 }  // namespace
 
 void UI_Wind_Chest::OnStart() {
-  for (const Ref<Button>& button : {buttonUnlock, buttonKey}) button->onClick.Add(*this, [this] { ClickbuttonUnlock(); });
+  for (const Ref<Button>& button : {buttonUnlock, buttonKey})
+    button->onClick.Add(*this, [this] { ClickbuttonUnlock(); });
 }
 
 void UI_Wind_Chest::UpdateParam(int indexPlace, int) {

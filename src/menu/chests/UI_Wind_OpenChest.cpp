@@ -36,7 +36,9 @@ void UI_Wind_OpenChest::DropChest(const ChestTable& chest) {
   imageMainChest->sprite = chest.sprite;
   spriteOpen = chest.spriteOpen;
   UiRect& rect = imageMainChest->rect();
-  tween::AnchoredMove(rect, rect.AnchoredPosition(), kDropSeconds).From(Vec2(0, 300)).SetEase(Ease::OutBounce);
+  tween::AnchoredMove(rect, rect.AnchoredPosition(), kDropSeconds)
+      .From(Vec2(0, 300))
+      .SetEase(Ease::OutBounce);
   tween::Fade(*imageMainChest, 1, kDropSeconds).From(0.f);
 }
 

@@ -14,7 +14,8 @@ struct PlainText {
 
 }  // namespace
 
-void M_tmp::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&, const DataMainValue& newValue) {
+void M_tmp::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&,
+               const DataMainValue& newValue) {
   if (key == dataMainPeremen && !m_ActMM->isLockUpdateInfoRes) Show(newValue);
 }
 

@@ -19,7 +19,8 @@ class M_tmp : public AbstractBehaviour, public IOnChangeDataMain {
   void OnCreate() override { text = node().GetBelow<Text>(); }
   void OnEnable() override { Observe(dataMainManager->OnChangeDataMain); }
   void OnStart() override { Show(dataMainManager->GetDataMain(dataMainPeremen)); }
-  void Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&, const DataMainValue& newValue) override;
+  void Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&,
+          const DataMainValue& newValue) override;
 
  private:
   void Show(const DataMainValue& value);

@@ -44,7 +44,8 @@ void M_but_PVP::UpdateButton(int indexArena) {
 void M_but_PVP::SetPulsing(bool isPulsing) {
   pulseTween.Kill();
   buttonThis->node().SetLocalScale(kOne);
-  if (isPulsing) pulseTween = tween::Scale(buttonThis->node(), Vec3(1.1f), 0.7f).SetLoops(kForever, Loop::Yoyo);
+  if (isPulsing)
+    pulseTween = tween::Scale(buttonThis->node(), Vec3(1.1f), 0.7f).SetLoops(kForever, Loop::Yoyo);
 }
 
 }  // namespace game

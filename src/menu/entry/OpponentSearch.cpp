@@ -19,8 +19,8 @@ void M_Wind_FindOpponent::OnOpenWind() {
   }
   dataMainManager->SetDataMain(DataMainPeremen::Game_Gold, 0, false);
   tween::DelayedCall(
-      *this, Rand::Float(kShortestSearch, kLongestSearch), [this] { sceneManager->LoadSceneAsync(kMatchScene); },
-      TimeBase::Unscaled);
+      *this, Rand::Float(kShortestSearch, kLongestSearch),
+      [this] { sceneManager->LoadSceneAsync(kMatchScene); }, TimeBase::Unscaled);
 }
 
 void M_FindOpp::Do(On<IOnStateActivate>) {

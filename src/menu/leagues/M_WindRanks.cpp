@@ -40,7 +40,8 @@ void M_WindRanks::AddRows() {
 }
 
 void M_WindRanks::SetPosVisual() {
-  ScrollTo(ScrollViewExtensions::GetSnapToPositionToBringChildIntoView(*scrollView, GOB_PL->node().Get<UiRect>()));
+  ScrollTo(
+      ScrollViewExtensions::GetSnapToPositionToBringChildIntoView(*scrollView, GOB_PL->node().Get<UiRect>()));
 }
 
 void M_WindRanks::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&, const DataMainValue&) {

@@ -25,7 +25,8 @@ void M_WindRanksMini::TryUpdateAll(int countCup_From) {
   shown.insert(shown.begin() + newIndex, PlayerRow());
 
   std::vector<Ref<Node>> rows;
-  for (int place = firstPlace; const LiderSave& lider : shown) rows.emplace_back(AddRow(rowTemplate, lider, place++).node());
+  for (int place = firstPlace; const LiderSave& lider : shown)
+    rows.emplace_back(AddRow(rowTemplate, lider, place++).node());
   mir_RankOneMy->Show(PlayerRow(), firstPlace + newIndex);
   scrollView->Content().RebuildLayout();
   Follow(*rows[oldIndex], *rows[newIndex], 0);
@@ -35,11 +36,12 @@ void M_WindRanksMini::TryUpdateAll(int countCup_From) {
 void M_WindRanksMini::Glide(Ref<Node> oldRow, Ref<Node> newRow) {
   constexpr float kGlideSeconds = 1;
   mir_RankOneMy->node().SetLocalScale(Vec3(1.2f));
-  tween::Value(*this, 0.f, 1.f, kGlideSeconds, [=, this](float share) { Follow(*oldRow, *newRow, share); })
-      .OnComplete([this] {
-        tween::Scale(mir_RankOneMy->node(), kOne, kGlideSeconds);
-        CloseSoon();
-      });
+  tween::Value(*this, 0.f, 1.f, kGlideSeconds, [=, this](float share) {
+    Follow(*oldRow, *newRow, share);
+  }).OnComplete([this] {
+    tween::Scale(mir_RankOneMy->node(), kOne, kGlideSeconds);
+    CloseSoon();
+  });
 }
 
 void M_WindRanksMini::Follow(const Node& oldRow, const Node& newRow, float share) {

@@ -2,12 +2,14 @@
 
 namespace game {
 
-Vec2 ScrollViewExtensions::GetSnapToPositionToBringChildIntoView(const ScrollView& view, const UiRect& child) {
+Vec2 ScrollViewExtensions::GetSnapToPositionToBringChildIntoView(const ScrollView& view,
+                                                                 const UiRect& child) {
   view.Content().RebuildLayout();
   return GetSnapToPositionToBringChildIntoView(view, Vec2(child.node().LocalPosition()));
 }
 
-Vec2 ScrollViewExtensions::GetSnapToPositionToBringChildIntoView(const ScrollView& view, Vec2 childLocalPosition) {
+Vec2 ScrollViewExtensions::GetSnapToPositionToBringChildIntoView(const ScrollView& view,
+                                                                 Vec2 childLocalPosition) {
   return -(Vec2(view.Viewport().node().LocalPosition()) + childLocalPosition);
 }
 
@@ -27,7 +29,8 @@ LiderSave RankBoard::PlayerRow() const {
 }
 
 int RankBoard::IndexAmong(std::span<const LiderSave> rows, int cups) {
-  const auto below = std::ranges::find_if(rows, [cups](const LiderSave& row) { return row.countCup <= cups; });
+  const auto below =
+      std::ranges::find_if(rows, [cups](const LiderSave& row) { return row.countCup <= cups; });
   return static_cast<int>(below - rows.begin());
 }
 

@@ -67,7 +67,8 @@ void M_SetAvatar::UpdateAvatarALL() {
   for (const Ref<M_AvatarOne>& tile : list_M_AvatarOne) tile->UpdateAvatarOne(indexActiv, countOpen);
 }
 
-void M_ShowAvatar::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&, const DataMainValue&) {
+void M_ShowAvatar::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&,
+                      const DataMainValue&) {
   if (key == Meta_AvataindexActiv) Show();
 }
 

@@ -26,7 +26,8 @@ void M_WindProfile::ShowRecord(int wins, int losses) {
   ShowNumber(*textCountWin, wins);
   ShowNumber(*textCountLoss, losses);
   textPlayed->SetText(Format("Played: <color=green>{0}</color>", played));
-  textWinRate->SetText(Format("Win Rate: <color=green>{0}%</color>", played == 0 ? 0 : RoundToInt(rate * 100)));
+  textWinRate->SetText(
+      Format("Win Rate: <color=green>{0}%</color>", played == 0 ? 0 : RoundToInt(rate * 100)));
   mySliderWinRate->SetValue(rate);
 }
 

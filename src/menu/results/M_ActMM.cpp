@@ -2,6 +2,7 @@
 
 #include "data/Scenes.h"
 #include "data/progress/HandOver.h"
+#include "engine/platform/Platform.h"
 #include "match/flow/ConfigManager.h"
 #include "menu/chests/M_ChestMM.h"
 #include "menu/leagues/M_liga.h"
@@ -36,7 +37,8 @@ M_ActMM::Outcome M_ActMM::PendingOutcome() const {
 }
 
 Task M_ActMM::PlaySequence(Outcome outcome, int numberArena) {
-  for (const auto& group : {canvasGroup_Experience, canvasGroup_Arena, canvasGroup_MainButton, canvasGroup_Chest})
+  for (const auto& group :
+       {canvasGroup_Experience, canvasGroup_Arena, canvasGroup_MainButton, canvasGroup_Chest})
     group->opacity = 0;
   isLockUpdate = isLockUpdateInfoRes = true;
   co_await NextFrame(cts.Token());
@@ -186,11 +188,13 @@ Task M_ActMM::TRY_ArenaOpen() {
   }
 }
 
-void M_ActMM::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue& oldValue, const DataMainValue&) {
+void M_ActMM::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue& oldValue,
+                 const DataMainValue&) {
   constexpr float kRefreshDelay = 0.1f;
   if (isLockUpdate || (key != Meta_Experience && key != Meta_CupCurent)) return;
   const auto refresh = [this, key, from = Unbox<int>(oldValue)] {
-    key == Meta_Experience ? m_Experience->UpdateExperience(kBarSeconds, from) : m_liga->UpdateLiga(kBarSeconds, from);
+    key == Meta_Experience ? m_Experience->UpdateExperience(kBarSeconds, from)
+                           : m_liga->UpdateLiga(kBarSeconds, from);
   };
   tween::DelayedCall(*this, kRefreshDelay, refresh, TimeBase::Unscaled);
 }

@@ -35,7 +35,8 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   void NewCard() {}
 
   void OnEnable() override { Observe(dataMainManager->OnChangeDataMain); }
-  void Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue& oldValue, const DataMainValue&) override;
+  void Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue& oldValue,
+          const DataMainValue&) override;
 
  private:
   enum class Outcome { None, Win, Loss, Abandoned };

@@ -47,7 +47,8 @@ void M_BottomOne::Tint(const Color& color) {
 }
 
 void M_Bottom::Init() {
-  for (const Ref<M_BottomOne>& tab : M_BottomOneS) AddUnique(Dictionary_TypeMetaVkladka_BottomOne, tab->typeMetaVkladka, tab);
+  for (const Ref<M_BottomOne>& tab : M_BottomOneS)
+    AddUnique(Dictionary_TypeMetaVkladka_BottomOne, tab->typeMetaVkladka, tab);
   for (const Ref<M_BottomOne>& tab : M_BottomOneS) tab->Init();
   isInit = true;
   Check_Circl_Cards();

@@ -13,7 +13,16 @@ namespace game {
 
 class MetaMM;
 
-enum class TypeMetaVkladka { not_ = 0, Shop = 1, Cards = 2, Battle = 3, Events = 4, Collect = 5, Ranks = 6, Base = 7 };
+enum class TypeMetaVkladka {
+  not_ = 0,
+  Shop = 1,
+  Cards = 2,
+  Battle = 3,
+  Events = 4,
+  Collect = 5,
+  Ranks = 6,
+  Base = 7
+};
 
 class M_BottomOne : public Component {
  public:

@@ -1,0 +1,64 @@
+#include "menu/MenuTest.h"
+#include "menu/cards/CardWindows.h"
+#include "menu/cards/OpenCardMM.h"
+#include "menu/tabs/M_Bottom.h"
+
+namespace game {
+namespace {
+
+class Cards : public MenuTest {
+ protected:
+  CardSave& Card(TypeCard kind = TypeCard::Human_Unit_Knight) {
+    return Service<CardSaver>().Get_CardSave(kind);
+  }
+  void OpenKnight() {
+    Enter();
+    Touch("tab_cards");
+    Touch("card_Human_Unit_Knight");
+  }
+};
+
+TEST_F(Cards, AnUpgradeSpendsPointsAndGemsOnceForADoubleTap) {
+  Card().upgradePoints = 34;
+  Set(Meta_Gem, 30);
+  OpenKnight();
+  DoubleTap("upgrade");
+  EXPECT_TRUE(Shows("Level 2") && Shows("24/20"));
+  Touch("upgrade");
+  Touch("upgrade");
+  Relaunch();
+  EXPECT_EQ(Card().lvlCard, 3);
+  EXPECT_EQ(Card().upgradePoints, 4);
+  EXPECT_EQ(Get(Meta_Gem), 0);
+}
+
+TEST_F(Cards, TheWindowAndTheBadgeGoByTheGemsThatAreLeft) {
+  Card().upgradePoints = 34;
+  Set(Meta_Gem, 27);
+  OpenKnight();
+  EXPECT_TRUE(Shows("!"));
+  Touch("upgrade");
+  const auto& window = Scene().GetBelow<M_WindCard>();
+  EXPECT_EQ(window.textPriceUpgrade->GetColor(), kRed);
+  EXPECT_FALSE(window.buttonUpgrade->interactable);
+  EXPECT_FALSE(Shows("!"));
+}
+
+TEST_F(Cards, NewCardsArePresentedOneAfterAnother) {
+  Card().isOpenCard = Card(TypeCard::Orc_Unit_Imp).isOpenCard = false;
+  Enter();
+  for (const TypeCard kind : {TypeCard::Human_Unit_Knight, TypeCard::Elf_Unit_Elf, TypeCard::Orc_Unit_Imp})
+    Service<OpenCardMM>().DoOpenCard(kind);
+  for (const TypeCard kind : {TypeCard::Human_Unit_Knight, TypeCard::Orc_Unit_Imp}) {
+    Seconds(1);
+    EXPECT_FALSE(Reach("continue"));
+    Seconds(1.1);
+    EXPECT_TRUE(Shows(Service<CardSaver>().Get_CardTable(kind).title));
+    Touch("continue");
+  }
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_NewCard));
+}
+
+}  // namespace
+
+}  // namespace game

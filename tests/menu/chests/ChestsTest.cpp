@@ -1,0 +1,96 @@
+#include "data/savers/CardSaver.h"
+#include "menu/MenuTest.h"
+#include "menu/chests/ChestRules.h"
+
+namespace game {
+namespace {
+
+class Chests : public MenuTest {
+ protected:
+  std::vector<int> Parcels() {
+    std::vector<int> points;
+    for (const CardSave& card : Service<CardSaver>().Get_CardSaveS()) {
+      if (card.upgradePoints > 0) points.push_back(card.upgradePoints);
+    }
+    return points;
+  }
+};
+
+TEST_F(Chests, TimesReadAsHoursMinutesAndSeconds) {
+  for (const auto& [seconds, text] :
+       {std::pair{3725, "1h 02m 05s"}, {3600, "1h 00m 00s"}, {65, "1m 05s"}, {59, "59s"}})
+    EXPECT_EQ(CountdownText(seconds), text);
+  EXPECT_EQ(UnlockTimeText(45), "45m");
+  EXPECT_EQ(UnlockTimeText(60), "1h 00m");
+}
+
+TEST_F(Chests, TheRollKeepsToItsRanges) {
+  using testing::AnyOf;
+  for (int i = 0; i < 200; ++i) {
+    const ChestRoll roll = RollChest({.countGem = {5, 6}, .countCard = {4, 5}});
+    ASSERT_EQ(roll.gems, 5);
+    ASSERT_EQ(roll.hammers, 20);
+    ASSERT_THAT(roll.parcels, testing::ElementsAre(AnyOf(2, 3), AnyOf(2, 3), 5));
+  }
+  EXPECT_THAT(RollChest({.countCard = {0, 1}}).parcels, testing::Each(1));
+}
+
+TEST_F(Chests, TheTimerRunsWhileTheGameIsClosed) {
+  Place(0).AddChest(2);
+  Enter();
+  Touch("chest0");
+  DoubleTap("unlock");
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_FindOpponent)) << "the play button lies under the second tap";
+
+  platform.utcTicks += 10 * 60 * kTicksPerSecond;
+  Relaunch();
+  EXPECT_TRUE(RunUntil([&] { return Shows("9m 50s"); }, 10));
+  platform.utcTicks += 10 * 60 * kTicksPerSecond;
+  Relaunch();
+  EXPECT_TRUE(Place(0).Holds(StatusChest::needOpen));
+
+  DoubleTap("chest0");
+  const int gems = Get(Meta_Gem);
+  Relaunch();
+  EXPECT_EQ(Get(Meta_Gem), gems) << "granted and saved before the reveal";
+  EXPECT_THAT(gems - 5, testing::AllOf(testing::Ge(10), testing::Lt(20)));
+  EXPECT_THAT(Parcels(), testing::SizeIs(3));
+  EXPECT_FALSE(Place(0).isHaveChest);
+}
+
+TEST_F(Chests, WhileOneUnlocksAnotherOpensOnlyForKeys) {
+  Place(0).AddChest(5);
+  Place(0).StartProcessOpen();
+  Place(2).AddChest(1);
+  Set(Meta_key, 5);
+  Enter();
+  Touch("chest2");
+  EXPECT_FALSE(Reach("unlock"));
+  Touch("open_for_keys");
+  EXPECT_TRUE(IsOpen(TypeWind::Meta_Chest) && Place(2).isHaveChest);
+
+  Set(Meta_key, 13);
+  DoubleTap("open_for_keys");
+  EXPECT_EQ(Get(Meta_key), 7);
+  EXPECT_TRUE(IsOpen(TypeWind::Meta_OpenChest) && !IsOpen(TypeWind::Meta_Chest) && !Place(2).isHaveChest);
+}
+
+TEST_F(Chests, TheRevealSkipsMissingParcelsAndHoldsItsSummary) {
+  for (CardSave& card : Service<CardSaver>().Get_CardSaveS())
+    card.isOpenCard = card.typeCard == TypeCard::Elf_Unit_Elf;
+  Place(0) = {.isHaveChest = true, .have_lvlChest = 1, .have_statusChest = StatusChest::needOpen};
+  Enter();
+  Touch("chest0");
+  EXPECT_THAT(Parcels(), testing::SizeIs(1));
+  for (const char* step : {"gems", "hammers", "the parcel", "summary", "too early", "too early"}) {
+    Touch("continue");
+    ASSERT_TRUE(IsOpen(TypeWind::Meta_OpenChest)) << step;
+  }
+  Seconds(0.3);
+  Touch("continue");
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_OpenChest));
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "menu/MenuTest.h"
+#include "menu/arenas/M_ArenaMM.h"
+
+namespace game {
+namespace {
+
+class Entry : public MenuTest {
+ protected:
+  int Page() { return Service<M_ArenaMM>().indexArenaCurent; }
+  void Swipe(float pixels, int frames = 10) {
+    Hand().Drag({270, 700}, {270 + pixels, 700}, frames);
+    Seconds(1.5);
+  }
+};
+
+TEST_F(Entry, TheMenuOpensOnTheHighestArenaThatCanBePaid) {
+  Enter();
+  OpenArenas(3);
+  for (const auto& [gems, page] : {std::pair{0, 0}, {4, 1}, {5, 2}}) {
+    Set(Meta_Gem, gems);
+    Relaunch();
+    EXPECT_EQ(Page(), page) << gems << " gems";
+  }
+}
+
+TEST_F(Entry, SwipesAndSideTapsTurnTheCarousel) {
+  Enter();
+  Swipe(-100);
+  EXPECT_EQ(Page(), 0) << "less than half a page";
+  Swipe(-240, 1);
+  EXPECT_EQ(Page(), 1) << "a flick of one frame";
+  EXPECT_TRUE(Shows("Win 60 more cups\nto unlock!"));
+  EXPECT_NEAR(Service<M_ArenaMM>().Get_MArenaCurent().node().Position().x, 270, 0.1);
+  for (const auto& [x, page] : {std::pair{500, 2}, {400, 2}, {500, 3}, {500, 3}, {40, 2}}) {
+    Tap({x, 700});
+    EXPECT_EQ(Page(), page) << x;
+  }
+  Touch("play");
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_FindOpponent)) << "the arena is locked";
+}
+
+TEST_F(Entry, TheFeeIsPaidOnceAndTheMatchLoads) {
+  OpenArenas(2);
+  Set(Meta_Gem, 9);
+  Enter();
+  Set(Meta_Gem, 3);
+  Touch("play");
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_FindOpponent));
+
+  Set(Meta_Gem, 9);
+  DoubleTap("play");
+  EXPECT_EQ(Get(Meta_Gem), 5);
+  EXPECT_EQ(Get(GAME_numberArena), 2);
+  EXPECT_THAT(playtest::ReachableButtons(), testing::IsEmpty());
+  AwaitScene(kMatchScene);
+}
+
+TEST_F(Entry, TheSearchWaitsForTheNetwork) {
+  platform.isNetworkReachable = false;
+  Enter();
+  Touch("arena_info");
+  EXPECT_TRUE(Shows("25") && Shows("100")) << "the completion bonus";
+  Touch("play");
+  Seconds(10);
+  EXPECT_TRUE(IsOpen(TypeWind::Meta_NoInter) && !IsOpen(TypeWind::Meta_FindOpponent));
+  platform.isNetworkReachable = true;
+  Seconds(1.1);
+  EXPECT_TRUE(!IsOpen(TypeWind::Meta_NoInter) && IsOpen(TypeWind::Meta_FindOpponent));
+  AwaitScene(kMatchScene);
+}
+
+TEST_F(Entry, AMenuThatWasNotReachedThroughTheStartGoesBackThere) {
+  Enter();
+  Service<ConfigMM>().PROGRAM_isInit = false;
+  runtime->tree().LoadScene(kMenuScene);
+  Frames(3);
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_Battle));
+  Enter();
+  EXPECT_TRUE(IsOpen(TypeWind::Meta_Battle));
+}
+
+}  // namespace
+
+}  // namespace game
