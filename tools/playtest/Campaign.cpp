@@ -56,23 +56,25 @@ Json ToJson(const MatchRecord& match) {
 
 }  // namespace
 
-void PlayCampaign(Session& session, Policy& policy, int matches, std::ostream& report) {
+void PlayCampaign(Session& session, Policy& policy, CampaignLength length, std::ostream& report) {
   Seat seat(session);
-  for (int match = 0; match < matches; ++match) {
+  for (int match = 0; match < length.matches; ++match) {
     const auto wallStart = WallClock::now();
     const std::clock_t processorStart = std::clock();
     const double gameStart = seat.Now();
     const int errorsBefore = match == 0 ? 0 : session.runtime().ErrorCount();
 
     ReachNextMatch(seat);
-    Json line = ToJson(MatchPlayer(seat, policy).Play());
+    const MatchRecord record = MatchPlayer(seat, policy).Play();
 
+    Json line = ToJson(record);
     line["game_s"] = Rounded(seat.Now() - gameStart);
     line["wall_s"] = Rounded(std::chrono::duration<double>(WallClock::now() - wallStart).count());
     line["cpu_s"] = Rounded(static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC);
     line["rss_mb"] = Rounded(ResidentMegabytes());
     line["errors"] = session.runtime().ErrorCount() - errorsBefore;
     report << line.dump() << std::endl;
+    if (record.arena >= length.lastArena) return;
   }
 }
 

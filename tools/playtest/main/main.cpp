@@ -48,7 +48,8 @@ class CommandLine {
 
 void AddPlay(CommandLine& line) {
   struct Settings {
-    int matches = 1, winsThere = 2;
+    playtest::CampaignLength length;
+    int winsThere = 2;
     std::string policy = "sensible";
   };
   const auto settings = std::make_shared<Settings>();
@@ -57,9 +58,11 @@ void AddPlay(CommandLine& line) {
                                  const auto policy = settings->policy == "sensible"
                                                          ? playtest::SensiblePolicy()
                                                          : playtest::CarelessPolicy(session.platform().seed);
-                                 playtest::PlayCampaign(session, *policy, settings->matches, std::cout);
+                                 playtest::PlayCampaign(session, *policy, settings->length, std::cout);
                                });
-  command.add_option("--matches", settings->matches, "How many (default: 1)")->check(CLI::PositiveNumber);
+  command.add_option("--until-arena", settings->length.lastArena, "Stop after the first match there");
+  command.add_option("--matches", settings->length.matches, "How many (default: 1)")
+      ->check(CLI::PositiveNumber);
   command.add_option("--policy", settings->policy, "Who plays (default: sensible)")
       ->check(CLI::IsMember({"sensible", "careless"}));
 

@@ -17,7 +17,7 @@ namespace {
 constexpr float kBoostPerJob = 1.02f, kOverinvestment = 1.15f, kSharpBlades = 1.3f;
 constexpr int kOverinvestmentPrice = 30, kMortgagePerLevel = 30, kLoan = 99, kGoldPerMercenary = 15;
 constexpr int kProcreated = 9, kManglerGain = 2, kSporesPerLevel = 2, kGiftsOfALaw = 3;
-constexpr float kCarnageShare = 0.1f, kDispenserGainPerGold = 0.005f;
+constexpr float kCarnageShare = 0.1f, kMidasGoldPerHit = 0.04f, kDispenserGainPerGold = 0.005f;
 
 // What experience says.
 constexpr float kFarthestSight = 8;  // turns
@@ -25,7 +25,7 @@ constexpr float kTurnsPerBattle = 5;
 constexpr float kFightLength = 8;    // in the time of a hit rate
 constexpr float kRangedEdge = 1.5f;  // archers all shoot at once, while swordsmen queue
 constexpr float kTowerEdge = 1.8f;   // and a tower never falls
-constexpr float kBlastVictims = 2.5f, kTypicalHit = 3, kMidasGoldPerUnit = 0.4f, kRootHold = 1.3f;
+constexpr float kBlastVictims = 2.5f, kTypicalHit = 3, kRootHold = 1.3f;
 constexpr float kBoughtCard = 11, kPocketMoney = 20;
 constexpr float kLastFreeCell = 7, kNextFreeCell = 0.6f, kElbowRoom = 0.3f;
 
@@ -122,7 +122,8 @@ Position Foreseen(Position position) {
 }
 
 struct Army {
-  float health = 0, unitFire = 0, towerFire = 0, loot = 0;
+  float health = 0, unitFire = 0, towerFire = 0;
+  float loot = 0;  // gold a battle
 
   void AddGroup(const Plot& group) {
     const auto has = [&](TypeBetter upgrade) { return std::ranges::count(group.upgrades, upgrade) > 0; };
@@ -134,7 +135,8 @@ struct Army {
     }
     unitFire += group.units * fire;
     health += group.units * (group.health + (has(TypeBetter::Human_SteelCoat) ? kTypicalHit : 0));
-    if (has(TypeBetter::Greed_Better_MidasTouch)) loot += group.units * kMidasGoldPerUnit;
+    if (has(TypeBetter::Greed_Better_MidasTouch))
+      loot += group.units * group.hitRate * kFightLength * kMidasGoldPerHit;
   }
 
   void AddSummoned(const CardTable& kind, int level, float count) {
@@ -231,7 +233,8 @@ Position AfterCopy(const Position& position, const CardTable& card) {
 float Worth(const Position& position) {
   Position foreseen = Foreseen(position);
   const Army army = Muster(foreseen);
-  return Strength(foreseen, army) + WorthOfGold(foreseen, foreseen.gold + army.loot) + WorthOfRoom(position);
+  const float gold = foreseen.gold + army.loot * TurnsLeft(position) / kTurnsPerBattle;
+  return Strength(foreseen, army) + WorthOfGold(foreseen, gold) + WorthOfRoom(position);
 }
 
 Position After(Position position, const CardTable& card, int index) {

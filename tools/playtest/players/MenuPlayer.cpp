@@ -35,7 +35,8 @@ void SeeToChests(Seat& seat) {
   for (int index = 0; index < kChestPlaces; ++index) {
     const ChestPlaceSave& place = PlaceAt(chests, index);
     if (!place.isHaveChest) continue;
-    const bool hasKeys = seat.Progress(DataMainPeremen::Meta_key) >= chests.Get_ChestTable(place.have_lvlChest).keyForOpen;
+    const bool hasKeys =
+        seat.Progress(DataMainPeremen::Meta_key) >= chests.Get_ChestTable(place.have_lvlChest).keyForOpen;
     seat.Press(fmt::format("chest{}", index));
     if (!seat.Press("unlock") && hasKeys) seat.Press("open_for_keys");
     DismissWindows(seat);
@@ -69,7 +70,8 @@ int BestArenaPage(Seat& seat) {
   auto& arenas = seat.Service<DataArenaMM>();
   std::optional<int> best;
   for (const ArenaSave& arena : arenas.Get_list_ArenaSave()) {
-    const bool isAffordable = arenas.Get_Enter_Gem(arena.numberArena) <= seat.Progress(DataMainPeremen::Meta_Gem);
+    const bool isAffordable =
+        arenas.Get_Enter_Gem(arena.numberArena) <= seat.Progress(DataMainPeremen::Meta_Gem);
     if (arena.isOpen && !arena.isComplete && isAffordable) best = arena.numberArena - 1;
   }
   if (!best) throw Error("no arena can be entered");
