@@ -6,7 +6,7 @@ build_packages=(
   libbox2d-dev libbullet-dev libopenal-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-16-dev
 )
-check_packages=(clang-format-16 llvm-16 xvfb xauth xdotool)
+check_packages=(clang-format-16 llvm-16 xvfb xauth xdotool python3)
 
 install_missing() {
   if ! command -v apt-get >/dev/null; then

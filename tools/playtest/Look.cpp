@@ -21,24 +21,12 @@ bool Reaches(Vec2 point, const Node& node) {
   return touched == &node;
 }
 
-Vec2 PixelOf(const Node& node) { return glm::round(Vec2(Camera::Main().WorldToScreen(node.Position()))); }
-
 std::vector<std::string> OpenWindows(Node& scene) {
   std::vector<std::string> names;
   for (const AbstractWind* window : scene.FindAllBelow<AbstractWind>()) {
     if (window->IsOpenWind()) names.emplace_back(NameOf(window->typeWind));
   }
   return names;
-}
-
-std::vector<SeenCard> ReachableCards() {
-  std::vector<SeenCard> cards;
-  for (const Node* node : TouchCatchers()) {
-    const auto* face = node->Find<UI_Card>();
-    if (!face || !face->IsActivCard()) continue;
-    if (const auto at = ReachablePoint(*node)) cards.push_back({std::string(NameOf(face->typeCard)), *at});
-  }
-  return cards;
 }
 
 void LookAtBoard(CellMM& board, Look& look) {
@@ -89,6 +77,18 @@ std::vector<SeenButton> ReachableButtons() {
   }
   return buttons;
 }
+
+std::vector<SeenCard> ReachableCards() {
+  std::vector<SeenCard> cards;
+  for (const Node* node : TouchCatchers()) {
+    const auto* face = node->Find<UI_Card>();
+    if (!face || !face->IsActivCard()) continue;
+    if (const auto at = ReachablePoint(*node)) cards.push_back({std::string(NameOf(face->typeCard)), *at});
+  }
+  return cards;
+}
+
+Vec2 PixelOf(const Node& node) { return glm::round(Vec2(Camera::Main().WorldToScreen(node.Position()))); }
 
 Look TakeLook(Runtime& runtime) {
   Look look{.scene = runtime.tree().CurrentSceneIndex(),

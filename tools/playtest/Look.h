@@ -53,6 +53,11 @@ Look TakeLook(engine::Runtime& runtime);
 
 // Buttons and text fields, by the names of their nodes.
 std::vector<SeenButton> ReachableButtons();
+// Those of the offer row.
+std::vector<SeenCard> ReachableCards();
+
+// Where something in the world is on the screen.
+Vec2 PixelOf(const engine::Node& node);
 
 // A whole-pixel point, as near the middle of the node's rectangle as can be, at which a touch lands on
 // it or on something below it that leaves taps to it.

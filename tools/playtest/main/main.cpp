@@ -5,7 +5,9 @@
 #include <regex>
 
 #include "content/Game.h"
+#include "playtest/Campaign.h"
 #include "playtest/Drive.h"
+#include "playtest/Monkey.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ class CommandLine {
 
   CLI::App app{"Plays Gridhold without a person."};
   playtest::Options options;
+  std::function<void(engine::Runtime&)> start = game::StartGame;
   Play play;
 
   CommandLine() {
@@ -43,16 +46,65 @@ class CommandLine {
   }
 };
 
+void AddPlay(CommandLine& line) {
+  struct Settings {
+    playtest::CampaignLength length;
+    int winsThere = 2;
+    std::string policy = "sensible";
+  };
+  const auto settings = std::make_shared<Settings>();
+  CLI::App& command = line.Add("play", "Play on through menu and matches, with a line of JSON for each match",
+                               [settings](playtest::Session& session) {
+                                 const auto policy = settings->policy == "sensible"
+                                                         ? playtest::SensiblePolicy()
+                                                         : playtest::CarelessPolicy(session.platform().seed);
+                                 playtest::PlayCampaign(session, *policy, settings->length, std::cout);
+                               });
+  command.add_option("--until-arena", settings->length.lastArena, "Stop after the first match there");
+  command.add_option("--matches", settings->length.matches, "How many (default: 1)")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--policy", settings->policy, "Who plays (default: sensible)")
+      ->check(CLI::IsMember({"sensible", "careless"}));
+
+  const auto skipToHardest = [&line, settings](const std::string& name) {
+    line.start = [settings,
+                  fraction = engine::EnumNamed<game::TypeFraction>(name).value()](engine::Runtime& runtime) {
+      game::StartGame(runtime);
+      playtest::SkipToHardest(runtime, fraction, settings->winsThere);
+    };
+  };
+  CLI::Option* hardest =
+      command
+          .add_option_function<std::string>("--hardest", skipToHardest,
+                                            "Begin at the hardest difficulty, with this main fraction")
+          ->check(CLI::IsMember({"Human", "Elf", "Orc", "Greed"}));
+  command
+      .add_option("--arena-wins", settings->winsThere,
+                  "Earlier wins in that arena; with 0 no other fraction joins (default: 2)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(hardest);
+}
+
+void AddMonkey(CommandLine& line) {
+  const auto seconds = std::make_shared<double>(60);
+  line.Add("monkey", "Tap, drag and type at random",
+           [seconds](playtest::Session& session) { playtest::RunMonkey(session, *seconds, std::cout); })
+      .add_option("--seconds", *seconds, "Of game time (default: 60)")
+      ->check(CLI::PositiveNumber);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CommandLine line;
   line.Add("drive", "Obey commands from standard input, answering each with a line of JSON",
            [](playtest::Session& session) { playtest::Drive(session, std::cin, std::cout); });
+  AddPlay(line);
+  AddMonkey(line);
   CLI11_PARSE(line.app, argc, argv);
 
   try {
-    playtest::Session session(line.options, game::StartGame);
+    playtest::Session session(line.options, line.start);
     line.play(session);
     return session.Finish() ? 0 : kGameFailed;
   } catch (const std::exception& error) {
