@@ -3,51 +3,11 @@
 
 #include "content/run/Stores.h"
 #include "data/progress/DataMainManager.h"
+#include "support/FaultyFiles.h"
 #include "support/RuntimeTest.h"
 #include "support/StandInTables.h"
 
 namespace game {
-
-class FaultyFiles : public MemoryFiles {
- public:
-  enum class Fault {
-    Fails,       // that one operation fails
-    FailsLate,   // it takes effect, and then reports a failure
-    StopsThere,  // neither it nor any later one happens, as when the program is killed
-  };
-
-  // A write that fails leaves half of its bytes behind.
-  void Arm(Fault fault, int afterOperations) { fault_ = fault, left_ = afterOperations, hasStruck = false; }
-  void Disarm() { left_.reset(); }
-  bool hasStruck = false;
-
-  std::string Read(const std::string& name) override {
-    Operate([] {});
-    return MemoryFiles::Read(name);
-  }
-  void Write(const std::string& name, std::string_view bytes) override {
-    if (left_ == 0) MemoryFiles::Write(name, bytes.substr(0, bytes.size() / 2));
-    Operate([&] { MemoryFiles::Write(name, bytes); });
-  }
-  void Move(const std::string& from, const std::string& to) override {
-    Operate([&] { MemoryFiles::Move(from, to); });
-  }
-  void Delete(const std::string& name) override {
-    Operate([&] { MemoryFiles::Delete(name); });
-  }
-
- private:
-  void Operate(const std::function<void()>& effect) {
-    const bool strikes = left_ && ((*left_)-- == 0 || (hasStruck && fault_ == Fault::StopsThere));
-    if (!strikes || fault_ == Fault::FailsLate) effect();
-    if (!strikes) return;
-    hasStruck = true;
-    throw FileError("the disk failed");
-  }
-
-  Fault fault_ = Fault::Fails;
-  std::optional<int> left_;
-};
 
 // Remembers the notices of one observer list.
 template <class Interface, class... Args>

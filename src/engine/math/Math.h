@@ -125,7 +125,6 @@ inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
 // Each angle from 0 to 360.
 Vec3 ToEuler(const Quat& rotation);
 inline Quat Inverse(const Quat& rotation) { return glm::conjugate(rotation); }
-inline Quat Slerp(const Quat& from, const Quat& to, float t) { return glm::slerp(from, to, Clamp01(t)); }
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 // Turns z to `forward` with y as near to `up` as it gets. No rotation for a zero `forward`.
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);

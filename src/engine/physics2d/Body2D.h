@@ -24,7 +24,6 @@ class Body2D final : public Component {
   explicit Body2D(Motion motion = Motion::Dynamic);
   ~Body2D() override;
 
-  Motion GetMotion() const { return motion_; }
   void SetMotion(Motion motion);
 
   float Mass() const { return mass_; }

@@ -85,7 +85,6 @@ class MeshCollider final : public Collider {
   // Keeps a copy: set a rewritten mesh again for the collider to follow it.
   void SetMesh(Mesh mesh);
 
-  bool IsConvex() const { return isConvex_; }
   void SetConvex(bool isConvex);
 
   Bounds LocalBounds() const override { return mesh_.LocalBounds(); }

@@ -21,7 +21,6 @@ class RigidBody final : public Component {
   bool IsKinematic() const { return isKinematic_; }
   void SetKinematic(bool isKinematic);
 
-  bool HasGravity() const { return hasGravity_; }
   void SetGravity(bool hasGravity);
 
   // Contacts do not turn it: for what has to stay upright.

@@ -75,12 +75,16 @@ Preferences::Preferences(Files& files) : files_(files) {
 }
 
 void Preferences::Set(const std::string& key, Value value) {
+  Draft(key, std::move(value));
+  Flush();
+}
+
+void Preferences::Draft(const std::string& key, Value value) {
   if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
     throw OutOfRangeError("preference " + KeyText(key) + " must be a finite number");
   }
   values_[key] = std::move(value);
   isUnwritten_ = true;
-  Flush();
 }
 
 void Preferences::Flush() {

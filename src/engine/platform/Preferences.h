@@ -30,6 +30,8 @@ class Preferences {
 
   // Throws FileError when it cannot be written; the value still holds, and Flush tries again.
   void Set(const std::string& key, Value value);
+  // For a value that changes in every frame: it holds at once, and is written by the next Set or Flush.
+  void Draft(const std::string& key, Value value);
   void Flush();
 
  private:

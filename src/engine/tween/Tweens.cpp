@@ -122,21 +122,14 @@ Tween MoveZ(Node& node, float to, float duration) { return AlongAxis<WorldPositi
 Tween LocalMove(Node& node, const Vec3& to, float duration) {
   return detail::Start(node, TrackOf<LocalPosition>(node, to), duration);
 }
-Tween LocalMoveX(Node& node, float to, float duration) {
-  return AlongAxis<LocalPosition, 0>(node, to, duration);
-}
 Tween LocalMoveY(Node& node, float to, float duration) {
   return AlongAxis<LocalPosition, 1>(node, to, duration);
-}
-Tween LocalMoveZ(Node& node, float to, float duration) {
-  return AlongAxis<LocalPosition, 2>(node, to, duration);
 }
 
 Tween Scale(Node& node, const Vec3& to, float duration) {
   return detail::Start(node, TrackOf<LocalScale>(node, to), duration);
 }
 Tween ScaleX(Node& node, float to, float duration) { return AlongAxis<LocalScale, 0>(node, to, duration); }
-Tween ScaleY(Node& node, float to, float duration) { return AlongAxis<LocalScale, 1>(node, to, duration); }
 
 Tween Rotate(Node& node, const Vec3& to, float duration) { return Turn<WorldAngles>(node, to, duration); }
 Tween LocalRotate(Node& node, const Vec3& to, float duration) {

@@ -73,13 +73,10 @@ Tween MoveX(Node& node, float to, float duration);
 Tween MoveY(Node& node, float to, float duration);
 Tween MoveZ(Node& node, float to, float duration);
 Tween LocalMove(Node& node, const Vec3& to, float duration);
-Tween LocalMoveX(Node& node, float to, float duration);
 Tween LocalMoveY(Node& node, float to, float duration);
-Tween LocalMoveZ(Node& node, float to, float duration);
 
 Tween Scale(Node& node, const Vec3& to, float duration);
 Tween ScaleX(Node& node, float to, float duration);
-Tween ScaleY(Node& node, float to, float duration);
 
 // To Euler angles, each the short way round. A relative one turns by the whole amount, 360 or more too.
 Tween Rotate(Node& node, const Vec3& to, float duration);

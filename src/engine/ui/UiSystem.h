@@ -26,7 +26,6 @@ class UiSystem : public System {
   LayoutSolver& layouts() { return layouts_; }
   PointerRouter& pointer() { return pointer_; }
 
-  TextField* FocusedField() const { return focus_.Get(); }
   void SetFocus(TextField* field);
 
  private:

@@ -14,6 +14,7 @@ struct Setting {
 
   T Get() const { return TheRuntime().preferences().Get(key, fallback); }
   void Set(T value) const { TheRuntime().preferences().Set(key, value); }
+  void Draft(T value) const { TheRuntime().preferences().Draft(key, value); }
 };
 
 inline constexpr Setting<float> SETTING_soundFX{"SETTING_soundFX", 0.9f};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/progress/HandOver.h"
 #include "data/arenas/DataArenaMM.h"
 #include "data/progress/IDataMainManager.h"
 #include "engine/base/Format.h"
@@ -38,12 +39,10 @@ void ConfigManager::SetGEME_END(bool isWin) {
       progress.Get<int>(GAME_numberArena) > 0) {
     progress.SetDataMain(GAME_isHaveReward_win, isWin, false);
     progress.SetDataMain(GAME_isHaveReward_loss, !isWin, false);
+    progress.Save();
   } else {
-    progress.SetDataMain(GAME_numberArena, -1, false);
-    for (const auto flag : {GAME_isPlayStart, GAME_isPlayEnd, GAME_isHaveReward_win, GAME_isHaveReward_loss})
-      progress.SetDataMain(flag, false, false);
+    ResetHandOver(progress);
   }
-  progress.Save();
   isWin ? SetWin() : SetLoss();
 }
 

@@ -22,10 +22,12 @@ bool M_ChestMM::AddChest(int lvlChest, bool isAnima) {
 void M_ChestMM::OpenChest(int indexPlace) {
   ChestPlaceSave& place = PlaceAt(*dataChestMM, indexPlace);
   if (!place.isHaveChest || !PayToOpen(place)) return;
-  windManager->OpenWind(TypeWind::Meta_OpenChest);
-  windManager->UpdateParam(TypeWind::Meta_OpenChest, place.have_lvlChest, 0);
+  // The chest leaves its file before the rewards enter theirs, so that no restart can open it again.
+  const int lvlChest = place.have_lvlChest;
   place.Set_empty();
   dataChestMM->Save_ChestSave(false);
+  windManager->OpenWind(TypeWind::Meta_OpenChest);
+  windManager->UpdateParam(TypeWind::Meta_OpenChest, lvlChest, 0);
 }
 
 bool M_ChestMM::PayToOpen(const ChestPlaceSave& place) {
@@ -36,7 +38,7 @@ bool M_ChestMM::PayToOpen(const ChestPlaceSave& place) {
     case StatusChest::closed:
     case StatusChest::processOpen:
       if (dataMainManager->Get<int>(DataMainPeremen::Meta_key) < price) return false;
-      dataMainManager->MinusDataMain(DataMainPeremen::Meta_key, price, true);
+      dataMainManager->MinusDataMain(DataMainPeremen::Meta_key, price, false);  // saved with the rewards
       return true;
   }
   throw OutOfRangeError("have_statusChest");

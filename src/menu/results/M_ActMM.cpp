@@ -140,7 +140,7 @@ void M_ActMM::BookLoss(const ArenaTable& arena, bool isAbandoned) {
 void M_ActMM::StoreLeagueOfCups() {
   const int league = LeagueOf(*dataLigaMM, Progress(Meta_CupCurent)).lvlLiga;
   if (league == Progress(Meta_lvlLiga)) return;
-  dataMainManager->SetDataMain(Meta_lvlLiga, league, false);
+  dataMainManager->SetDataMain(Meta_lvlLiga, league, true);
   dataLigaMM->Set_LiderBoard(league);
 }
 

@@ -24,6 +24,11 @@ void M_WindSetting::OnCreate() {
   button_vibro->onClick.Add(*this, [this] { ClickVibro(); });
 }
 
+// A dragged slider changes its volume in every frame, too often for the disk.
+void M_WindSetting::OnFrame() {
+  if (TheRuntime().input().WasReleased()) TheRuntime().preferences().Flush();
+}
+
 void M_WindSetting::UpdateAll() {
   ShowVolume(SETTING_soundFX.Get(), *Slider_soundFX, *gob_soundFX_On, *gob_soundFX_Off);
   ShowVolume(SETTING_music.Get(), *Slider_music, *gob_music_On, *gob_music_Off);
@@ -31,12 +36,12 @@ void M_WindSetting::UpdateAll() {
 }
 
 void M_WindSetting::Change_soundFX(float volume) {
-  SETTING_soundFX.Set(volume);
+  SETTING_soundFX.Draft(volume);
   UpdateAll();
 }
 
 void M_WindSetting::Change_music(float volume) {
-  SETTING_music.Set(volume);
+  SETTING_music.Draft(volume);
   UpdateAll();
 }
 

@@ -20,6 +20,7 @@ class M_WindSetting : public WindStd {
   void ClickVibro();
 
   void OnCreate() override;
+  void OnFrame() override;
 
  private:
   void OnOpenWind() override { UpdateAll(); }

@@ -1,6 +1,7 @@
 #include "data/savers/CardSaver.h"
 #include "menu/MenuTest.h"
 #include "menu/chests/ChestRules.h"
+#include "support/FaultyFiles.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,28 @@ TEST_F(Chests, TheTimerRunsWhileTheGameIsClosed) {
   EXPECT_THAT(gems - 5, testing::AllOf(testing::Ge(10), testing::Lt(20)));
   EXPECT_THAT(Parcels(), testing::SizeIs(3));
   EXPECT_FALSE(Place(0).isHaveChest);
+}
+
+TEST_F(Chests, AKillAtAnyPointOfTheOpeningNeverLeavesBothTheChestAndItsRewards) {
+  Place(0).AddChest(1);
+  Place(0).Set_needOpen();
+  Service<DataChestMM>().Save_ChestSave(false);
+  const int gems = Get(Meta_Gem);
+  const auto saves = dynamic_cast<MemoryFiles&>(platform.files()).contents;
+  runtime.reset();
+  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
+  for (int operation = 0; operation == 0 || files.hasStruck; ++operation) {
+    files.contents = saves;
+    Relaunch();
+    files.Arm(FaultyFiles::Fault::StopsThere, operation);
+    Touch("chest0");
+    TakeErrors();
+    files.Disarm();
+    Launch();
+    const bool isPaid = Get(Meta_Gem) > gems || !Parcels().empty();
+    EXPECT_FALSE(isPaid && Place(0).isHaveChest) << operation;
+    EXPECT_TRUE(isPaid || files.hasStruck);
+  }
 }
 
 TEST_F(Chests, WhileOneUnlocksAnotherOpensOnlyForKeys) {

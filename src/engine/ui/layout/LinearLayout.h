@@ -25,7 +25,6 @@ class LinearLayout : public Layout {
   explicit LinearLayout(Axis direction, const LineUp& settings = {})
       : direction_(direction), settings_(settings) {}
 
-  Axis Direction() const { return direction_; }
   const LineUp& Settings() const { return settings_; }
   void SetSettings(const LineUp& settings);
 

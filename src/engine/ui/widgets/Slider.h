@@ -15,8 +15,6 @@ class Slider : public Control, public IPointerDownHandler, public IDragHandler {
   // value, and the handle's pivot stands at the value.
   void SetParts(UiRect* fill, UiRect* handle = nullptr);
 
-  float Min() const { return min_; }
-  float Max() const { return max_; }
   void SetRange(float min, float max);
 
   float Value() const { return value_; }

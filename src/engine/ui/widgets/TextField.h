@@ -20,7 +20,6 @@ class TextField : public Control, public IPointerClickHandler {
   const std::string& GetText() const { return text_; }
   void SetText(std::string_view text);
 
-  bool IsFocused() const { return isFocused_; }
   void Focus();
   void Unfocus();
 
