@@ -121,6 +121,7 @@ Task HodUnit_FightArcher::ProcessFight(CancellationToken token) {
     if (IsSearchDue()) {
       if (!FIND_findUnitOne()) {
         co_await IdleUntilTargetFound(token);
+        if (!isIdel_Move) unitOne->unitAnim->Set_Run(kRangeBlend);
         continue;
       }
       isFind = true;
