@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Runs the real app: how it refuses to start, and that a click arrives, also in a resized window.
-# Usage: xvfb-run -a -s '-screen 0 1280x1024x24' window_test.sh PATH_TO_GRIDHOLD
+# Runs the real app on a virtual display: how it refuses to start, that the first card of the tutorial can
+# be dragged onto a cell, and that a click arrives, also in a resized window.
+# Usage: window_test.sh PATH_TO_GRIDHOLD
 set -euo pipefail
+if (($# == 1)); then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $work" "$0" "$1" "$work"
+  exit
+fi
 app=$(realpath "$1")
-work=$(mktemp -d)
+work=$2
 game=
-trap '[[ -z $game ]] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[[ -z $game ]] || kill "$game" 2>/dev/null' EXIT
 cd "$work"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 # SDL asks for the session bus, whose library leaks its complaint when there is none.
@@ -41,6 +48,22 @@ click_arrives() {
   grep -q "press at $3\$" log || fail "no press at $3"
 }
 
+# drag FROM_X FROM_Y TO_X TO_Y, in window pixels
+drag() {
+  xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.5 \
+    mousemove --window "$window" "$3" "$4" sleep 0.5 mouseup 1
+}
+
+# A checksum of the pixels where the left one of three offered cards would be. The display's picture
+# ends its file, at four bytes a pixel.
+left_card() {
+  local start=$(($(stat -c %s Xvfb_screen0) - 4 * 1280 * 1024 + 4 * (1280 * 540 + 50)))
+  dd if=Xvfb_screen0 iflag=skip_bytes,count_bytes skip="$start" count=160 status=none | cksum
+}
+# Longer than the curtain takes to rise.
+is_still() { seen=$(left_card) && sleep 2 && [[ $(left_card) == "$seen" ]]; }
+has_changed() { [[ $(left_card) != "$seen" ]]; }
+
 find_window() { window=$(xdotool search --onlyvisible --name '^Gridhold$'); }
 
 touch log file
@@ -55,6 +78,17 @@ refuses OpenGL env MESA_GLES_VERSION_OVERRIDE=2.0 "$app" --data-dir saves
 GRIDHOLD_TRACE_POINTER=1 "$app" --size 270x585 --data-dir saves --network on 2>log &
 game=$!
 eventually find_window
+xdotool windowmove --sync "$window" 0 0
+eventually grep -q 'level 1 started' log
+eventually is_still
+
+# The base card lies alone in the middle of the row. Three cards follow once it stands on a cell.
+drag 135 530 135 150
+sleep 3
+! has_changed || fail "a card that was dropped beside the board was played"
+drag 135 530 135 365
+eventually has_changed
+
 click_arrives 100 84 "100 500"
 
 # The picture is now one and a half times as large, with bars of 100 pixels at its sides.
@@ -63,4 +97,5 @@ click_arrives 400 727 "200 100"
 
 kill -TERM "$game"
 wait "$game" || fail "it did not end cleanly when asked to"
+! grep -q ^error: log || fail "it logged an error"
 game=

@@ -33,13 +33,13 @@ CS_Collider2D::CS_Collider2D(GameSubject& gameSubject1)
 void CS_Rot::LookToTarget(Vec2 pos2Look, float dur) {
   Node& node = gameSubject.node();
   const float angle = Matt::Get_cornerFromVektor_right0(pos2Look - Vec2(node.Position()));
-  if (Matt::Identical_float(lastCorner, angle, kSmallestTurn)) return;
-  lastCorner = angle;
+  if (lastCorner && Matt::Identical_float(*lastCorner, angle, kSmallestTurn)) return;
   Stop_LookToTarget();
+  lastCorner = angle;
   tween::LocalRotate(node, {0, 0, angle - 90}, dur);
 }
 
-void CS_Rot::Stop_LookToTarget() { tween::Kill(gameSubject.node()); }
+void CS_Rot::Stop_LookToTarget() { tween::Kill(gameSubject.node()); lastCorner.reset(); }
 
 void CS_Move::MoveToTarget(Vec2 pos2) {
   isMove = true;

@@ -54,7 +54,8 @@ class CS_Rot final : public ComponentSubject {
   void Dispose() override { Stop_LookToTarget(); }
 
  private:
-  float lastCorner = 0;
+  // None once a turn was stopped: whatever moves the node next may leave it facing anywhere.
+  std::optional<float> lastCorner;
 };
 
 // Needs the rigid body part.

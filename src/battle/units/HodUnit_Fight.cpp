@@ -79,6 +79,7 @@ Task HodUnit_FightSword::ProcessFight(CancellationToken token) {
     if (IsSearchDue()) {
       if (!FIND_findUnitOne()) {
         co_await IdleUntilTargetFound(token);
+        if (!isIdel_Move) unitOne->unitAnim->Set_Run(kRangeBlend);
         unitOne->unitAnim->Set_Run(kSlowBlend);
         continue;
       }

@@ -73,6 +73,8 @@ void UnitOne::Add_Horse(UnitOne& unitOneHorse1) {
   horseUnitOne = unitOneHorse1;
   isHaveHorse = true;
   unitOneHorse1.node().SetParent(node());
+  // A rider who was only just recruited is not yet at his own size.
+  unitOneHorse1.node().SetLocalScale(kOne);
   tween::LocalMove(unitOneHorse1.node(), kZero, kMountSeconds);
   unitVizual->Set_forHorse();
   unitAnim->mount = unitOneHorse1.unitAnim;
@@ -116,6 +118,7 @@ void UnitOne::Die() {
 
 void UnitOne::Dispose() {
   ZeroHealth();
+  if (horseUnitOne) horseUnitOne->ZeroHealth();
   unitMM->DilUnit(*this);
   hodUnitCC->SwitchHod<HodUnit_Die>();
   tween::Kill(node());
@@ -124,7 +127,8 @@ void UnitOne::Dispose() {
 
 void UnitOne::IncreaseAllStats(float increase) {
   isAlive_future = true;
-  health_future *= increase;
+  // The arrows in flight do not grow with it, or it would stay doomed by more than will ever land.
+  health_future += health * (increase - 1);
   health *= increase;
   damage *= increase;
   hitsSecond *= increase;

@@ -20,7 +20,8 @@ namespace {
 
 // Cells from the middle of a half to its edge, and to the edge of what is open from the start.
 constexpr int kHalfReach = 2, kOpenReach = 1;
-constexpr Vec3 kYardPlace{0, -8.4f, 0};
+// High enough that a finger resting on the top of a card is not yet over it.
+constexpr Vec3 kYardPlace{0, -8.05f, 0};
 constexpr Rect kBattlefield{{-2.9f, -6.5f}, {2.9f, 2.5f}};
 
 // What stands on a cell hides its highlight, so a lit cell that is occupied also shows an arrow.

@@ -6,6 +6,9 @@
 namespace game {
 namespace {
 
+constexpr int kArenaCount = 12;
+constexpr int kChestCount = 5;
+constexpr int kLeagueCount = 10;
 constexpr int kAvatarCount = 30;
 constexpr int kNicknameCount = 674;
 
@@ -102,6 +105,9 @@ void CheckMenuTables(const Tables& tables) {
   CheckNumbered(kChestsFile, tables.chests, "lvlChest", &ChestTable::lvlChest, CheckChest);
   CheckNumbered(kLeaguesFile, tables.leagues, "lvlLiga", &LigaTable::lvlLiga, CheckLeague);
   CheckArenas(tables);
+  RequireCount(kArenasFile, tables.arenas.size(), kArenaCount);
+  RequireCount(kChestsFile, tables.chests.size(), kChestCount);
+  RequireCount(kLeaguesFile, tables.leagues.size(), kLeagueCount);
   RequireCount(kAvatarsFile, tables.avatars.size(), kAvatarCount);
   CheckNicknames(tables.nicknames);
 }

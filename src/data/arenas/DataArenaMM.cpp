@@ -9,9 +9,6 @@ namespace game {
 void DataArenaMM::InstallBindings() {
   AbstractService::InstallBindings();
   for (const ArenaTable& row : arenaTableS) AddUnique(dict_numberArena_ArenaTable, row.numberArena, &row);
-}
-
-void DataArenaMM::OnCreate() {
   if (IsSaveVersionCurrent()) {
     list_ArenaSave = Load();
   } else {

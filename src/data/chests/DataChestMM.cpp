@@ -9,9 +9,6 @@ namespace game {
 void DataChestMM::InstallBindings() {
   AbstractService::InstallBindings();
   for (const ChestTable& row : chestTableS) AddUnique(dict_lvlChest_ChestTable, row.lvlChest, &row);
-}
-
-void DataChestMM::OnCreate() {
   if (IsSaveVersionCurrent()) {
     list_ChestPlaceSave = Load();
   } else {

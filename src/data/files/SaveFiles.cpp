@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/files/SaveVersion.h"
 #include "engine/runtime/Runtime.h"
 
 namespace game {
@@ -39,6 +40,17 @@ void FileRotation::Read(const Reader& read) const {
 }
 
 void FileRotation::Write(std::string_view bytes, const Reader& check) const {
+  try {
+    Rotate(bytes, check);
+    // A version key that could not be written before would make the next start throw this save away.
+    TheRuntime().preferences().Flush();
+  } catch (const FileError& error) {
+    if (!IsSaveVersionCurrent()) throw;
+    LogError(fmt::format("{} was not saved: {}", current, error.what()));
+  }
+}
+
+void FileRotation::Rotate(std::string_view bytes, const Reader& check) const {
   Files& files = DataFolder();
   RescueNext(check);
   files.Write(next, bytes);

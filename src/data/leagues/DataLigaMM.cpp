@@ -26,9 +26,6 @@ int ShareOfLeague(int full, std::span<const int> divisors, int lvlLiga) {
 void DataLigaMM::InstallBindings() {
   AbstractService::InstallBindings();
   for (const LigaTable& row : ligaTableS) AddUnique(dict_lvlLiga_LigaTable, row.lvlLiga, &row);
-}
-
-void DataLigaMM::OnCreate() {
   if (IsSaveVersionCurrent()) {
     list_LiderSave = Load();
   } else {

@@ -86,7 +86,8 @@ class [[nodiscard]] Task {
   FlowState* state_ = nullptr;
 };
 
-// Done when all are. It fails or is cancelled with the first of them, in list order, that does.
+// Done when all are. It awaits them in list order, and fails or is cancelled with the first it meets that
+// did.
 Task WhenAll(const Object& owner, std::vector<Task> tasks);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/base/Checksum.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 
@@ -17,13 +18,7 @@ using Json = nlohmann::json;
 const std::array<std::string, 2> kCopies{"preferences.json", "preferences_copy.json"};
 const std::string kDraft = "preferences_new.json";
 
-// FNV-1a: damage that leaves valid JSON, such as one changed digit, must not pass for a value.
-std::uint64_t Checksum(std::string_view text) {
-  std::uint64_t hash = 0xCBF29CE484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001B3;
-  return hash;
-}
-
+// With a checksum, since damage that leaves valid JSON must not pass for a value.
 std::string Encode(const Preferences::Values& values) {
   Json entries = Json::object();
   for (const auto& [key, value] : values)
@@ -43,11 +38,12 @@ std::optional<Preferences::Values> Decode(const std::string& text) {
   return Encode(values) == text ? std::optional(values) : std::nullopt;
 }
 
-std::optional<Preferences::Values> ReadCopy(Files& files, const std::string& name) {
+std::optional<Preferences::Values> ReadCopy(Files& files, const std::string& name,
+                                            std::exception_ptr& failure) {
   try {
     return files.Exists(name) ? Decode(files.Read(name)) : std::nullopt;
-  } catch (const FileError& error) {
-    LogWarning(error.what());
+  } catch (const FileError&) {
+    failure = std::current_exception();
     return std::nullopt;
   }
 }
@@ -60,8 +56,13 @@ void WriteCopy(Files& files, const std::string& name, const Preferences::Values&
 }  // namespace
 
 Preferences::Preferences(Files& files) : files_(files) {
-  const std::array copies{ReadCopy(files, kCopies[0]), ReadCopy(files, kCopies[1])};
-  if (!copies[0] && !copies[1]) return;
+  std::exception_ptr failure;
+  const std::array copies{ReadCopy(files, kCopies[0], failure), ReadCopy(files, kCopies[1], failure)};
+  if (!copies[0] && !copies[1]) {
+    // Taken for absent, a file that only will not open now would cost the player every save.
+    if (failure) std::rethrow_exception(failure);
+    return;
+  }
   values_ = copies[0] ? *copies[0] : *copies[1];
   if (copies[0] == copies[1]) return;
 
@@ -78,7 +79,14 @@ void Preferences::Set(const std::string& key, Value value) {
     throw OutOfRangeError("preference " + KeyText(key) + " must be a finite number");
   }
   values_[key] = std::move(value);
+  isUnwritten_ = true;
+  Flush();
+}
+
+void Preferences::Flush() {
+  if (!isUnwritten_) return;
   for (const std::string& name : kCopies) WriteCopy(files_, name, values_);
+  isUnwritten_ = false;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class Preferences {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value>;
 
+  // Throws FileError when no copy is good and one of them cannot be read.
   explicit Preferences(Files& files);
 
   bool Has(const std::string& key) const { return values_.contains(key); }
@@ -27,12 +28,14 @@ class Preferences {
     return value ? *value : fallback;
   }
 
-  // Throws FileError when it cannot be written; the value then holds for this run only.
+  // Throws FileError when it cannot be written; the value still holds, and Flush tries again.
   void Set(const std::string& key, Value value);
+  void Flush();
 
  private:
   Files& files_;
   Values values_;
+  bool isUnwritten_ = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine::detail {
 constexpr auto kArray = ObjectGraph::MemberType::Array;
 
 ObjectGraph::Class ListClass(std::string_view recordName) {
-  return {fmt::format("ListOf{}", recordName), {{"items", kArray}}};
+  return {fmt::format("ListOf{}", recordName),
+          {{"items", kArray}, {"check", ObjectGraph::MemberType::Int64}}};
 }
 
 ObjectGraph::Class MapClass(std::string_view recordName) {
@@ -18,11 +19,12 @@ ObjectGraph::Class MapClass(std::string_view recordName) {
 
 GraphBuilder::GraphBuilder(const ObjectGraph::Class& root) { graph_.root = AddObject(root, {}); }
 
-std::string GraphBuilder::Finish(std::vector<std::vector<Value>> arrays) {
+std::string GraphBuilder::Finish(std::vector<std::vector<Value>> arrays, std::optional<Value> last) {
   for (auto& items : arrays) {
     graph_.objects[graph_.root.object].values.emplace_back(ObjectGraph::Link{graph_.objects.size()});
     graph_.objects.push_back({.values = std::move(items)});
   }
+  if (last) graph_.objects[graph_.root.object].values.push_back(*last);
   return WriteObjectStream(graph_);
 }
 

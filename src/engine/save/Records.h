@@ -14,6 +14,7 @@
 #include <map>
 #include <span>
 
+#include "engine/base/Checksum.h"
 #include "engine/save/ObjectGraph.h"
 
 namespace engine {
@@ -55,9 +56,9 @@ class GraphBuilder {
  public:
   using Value = ObjectGraph::Value;
 
-  // The root is an object whose members are the given arrays.
+  // The root is an object whose members are the given arrays, and perhaps one plain value.
   explicit GraphBuilder(const ObjectGraph::Class& root);
-  std::string Finish(std::vector<std::vector<Value>> arrays);
+  std::string Finish(std::vector<std::vector<Value>> arrays, std::optional<Value> last = {});
 
   template <class T>
   Value Put(const T& content) {
@@ -85,6 +86,7 @@ class GraphReader {
   using Value = ObjectGraph::Value;
 
   GraphReader(std::string_view bytes, const ObjectGraph::Class& root);
+  const Value& RootMember(std::size_t member) const { return root_[member]; }
   std::span<const Value> RootArray(std::size_t member) const;
 
   template <class T>
@@ -119,14 +121,25 @@ class GraphReader {
   std::span<const Value> root_;
 };
 
-}  // namespace detail
-
 template <SavedRecord Record>
-std::string WriteRecords(const std::vector<Record>& list) {
-  detail::GraphBuilder builder(detail::ListClass(Record::kRecordName));
+std::string WriteList(const std::vector<Record>& list, std::int64_t check) {
+  GraphBuilder builder(ListClass(Record::kRecordName));
   std::vector<std::vector<ObjectGraph::Value>> arrays(1);
   for (const Record& record : list) arrays[0].push_back(builder.Put(record));
-  return builder.Finish(std::move(arrays));
+  return builder.Finish(std::move(arrays), check);
+}
+
+template <SavedRecord Record>
+std::int64_t CheckOf(const std::vector<Record>& list) {
+  return static_cast<std::int64_t>(Checksum(WriteList(list, 0)));
+}
+
+}  // namespace detail
+
+// A list carries a checksum, so that a damaged value is not read. A map leaves that to its records.
+template <SavedRecord Record>
+std::string WriteRecords(const std::vector<Record>& list) {
+  return detail::WriteList(list, detail::CheckOf(list));
 }
 
 template <class Key, SavedRecord Record>
@@ -148,6 +161,8 @@ List ReadRecords(std::string_view bytes) {
   const detail::GraphReader reader(bytes, detail::ListClass(Record::kRecordName));
   List list;
   for (const auto& item : reader.RootArray(0)) list.push_back(reader.Take<Record>(item));
+  if (reader.Take<std::int64_t>(reader.RootMember(1)) != detail::CheckOf(list))
+    throw StreamError("the list does not match its checksum");
   return list;
 }
 

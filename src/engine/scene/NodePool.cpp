@@ -26,11 +26,12 @@ Node& NodePool::Take() {
   return copy;
 }
 
-void NodePool::GiveBack(Node& copy, Keep keep) {
+void NodePool::GiveBack(Node& copy, const std::function<void()>& farewell) {
   if (!IsLent(copy)) return;
   copies_[&copy].isLent = false;
+  if (farewell) farewell();
   copy.SetActive(false);
-  copy.SetParent(*home_, keep);
+  copy.SetParent(*home_, Keep::LocalPose);
   free_.emplace_back(copy);
 }
 

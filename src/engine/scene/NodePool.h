@@ -20,8 +20,9 @@ class NodePool {
   // The copy is still inactive, for the caller to place and then activate.
   Node& Take();
 
-  // Deactivates a lent copy and puts it back under its home. Any other node is left alone.
-  void GiveBack(Node& copy, Keep keep = Keep::LocalPose);
+  // Runs `farewell` on a lent copy, deactivates it and puts it back under its home. Any other node is
+  // left alone, as is this one if `farewell` gives it back again.
+  void GiveBack(Node& copy, const std::function<void()>& farewell = {});
 
   bool Made(const Node& node) const;
   bool IsLent(const Node& node) const;

@@ -42,9 +42,7 @@ class PooledFactory : public Pool {
   }
 
   void GiveBack(Component& item) override {
-    if (!copies_.value().IsLent(item.node())) return;
-    dynamic_cast<Item&>(item).OnDespawned();
-    copies_->GiveBack(item.node());
+    copies_.value().GiveBack(item.node(), [&] { dynamic_cast<Item&>(item).OnDespawned(); });
   }
 
  private:

@@ -130,7 +130,10 @@ void SceneTree::Clear() {
 void SceneTree::End(Node& node) {
   node.isEnding_ = true;
   node.RefreshActivity();
-  HookPass(node, Reach::All).ForEach([](Component& component) { End(component); });
+  HookPass(node, Reach::All).ForEach([&](Component& component) {
+    // An earlier hook may have taken it to safety, as a pool takes back its copy.
+    if (component.node().IsUnder(node)) End(component);
+  });
 }
 
 void SceneTree::End(Component& component) {

@@ -47,7 +47,9 @@ void TweenPlayer::Complete(const Object& target) {
 
 void TweenPlayer::Complete(TweenState& tween) {
   constexpr double kPastEveryEnd = 1e12;
-  if (tween.IsPlaying() && tween.loops != kForever) Drive(tween, kPastEveryEnd);
+  if (!tween.IsPlaying() || tween.loops == kForever || std::exchange(tween.isCompleting, true)) return;
+  Drive(tween, kPastEveryEnd);
+  tween.isCompleting = false;
 }
 
 bool TweenPlayer::IsTweening(const Object& target) const {

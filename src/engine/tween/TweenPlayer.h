@@ -41,6 +41,7 @@ struct TweenPlan {
   bool isSpeedBased = false;
   bool hasFrom = false;
   bool hasBegun = false;
+  bool isCompleting = false;
   bool isOver = false;
 
   std::vector<TweenState*> steps;  // of a sequence

@@ -17,7 +17,7 @@ class KindPools {
   void AddKind(Kind kind, const Element& original) {
     Node& node = original.GetNode();
     if (!node.Origin()) throw InvalidOperationError(node.Describe() + " was not built from a template");
-    const auto prepare = [](Node& copy) { copy.Get<Element>().Init(); };
+    const auto prepare = [](Node& copy) { copy.SetRotation({}).Get<Element>().Init(); };
     AddUnique(pools_, kind, node.Origin(), *node.Parent(), prepare).Fill(original.countPool());
     node.SetActive(false);
   }
@@ -32,9 +32,7 @@ class KindPools {
   // A copy that is not lent out is left alone.
   void GiveBack(Node& copy) {
     for (auto& [kind, pool] : pools_) {
-      if (!pool.IsLent(copy)) continue;
-      copy.Get<Element>().OnHide();
-      return pool.GiveBack(copy);
+      if (pool.IsLent(copy)) return pool.GiveBack(copy, [&] { copy.Get<Element>().OnHide(); });
     }
   }
 

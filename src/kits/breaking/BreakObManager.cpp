@@ -120,11 +120,15 @@ AbstractBreakOb* BreakObManager::CreatBox(Plan& plan, const Bounds& box) {
 }
 
 std::optional<ParamMeshBreakOb> BreakObManager::BuildRemainder(const Plan& plan) {
-  if (!plan.isPointBreak || plan.target->IS_NEED_DEL_OB() || plan.Buf_ListAllVerticesOld.empty())
+  if (!plan.object || !plan.isPointBreak || plan.target->IS_NEED_DEL_OB() ||
+      plan.Buf_ListAllVerticesOld.empty())
     return std::nullopt;
   const Mesh& mesh = *plan.object->Get<MeshHolder>().OwnMesh();
   std::vector<bool> isClaimed(mesh.Positions().size());
-  for (const int vertex : plan.Buf_ListAllVerticesOld) At(isClaimed, vertex) = true;
+  for (const int vertex : plan.Buf_ListAllVerticesOld) {
+    // Another break may have shrunk the mesh while this one was waiting.
+    if (vertex < std::ssize(isClaimed)) isClaimed[vertex] = true;
+  }
   VertexMap rest;
   for (int vertex = 0; vertex < std::ssize(isClaimed); ++vertex) {
     if (!isClaimed[vertex]) rest.push_back(vertex);
@@ -145,6 +149,7 @@ Task BreakObManager::BreakObject_Lazy(Plan plan, LazyBreak handle) {
     if ((fragment || plan.isPointBreak) && BallWait >= kFrameBudget && handle->isLazyActiv) {
       co_await NextFrame();
       BallWait = 0;
+      if (!plan.object) break;
     }
   }
   if (auto remainder = BuildRemainder(plan)) {
@@ -159,12 +164,13 @@ Task BreakObManager::BreakObject_Lazy(Plan plan, LazyBreak handle) {
 void BreakObManager::BreakObjectPoint_Lazy_END(const LazyBreak& handle) {
   if (!handle->isAllMeshRedy || handle->isLazyActiv) return;
   for (const Ref<AbstractBreakOb>& fragment : handle->ListBreakOb) fragment->LazyFinish_ShowOnScane();
+  std::erase(handlesLazy, handle);
+  if (!handle->GOB) return;
   if (handle->breakObTarget->IS_NEED_DEL_OB()) {
     handle->GOB->Destroy();
   } else if (handle->isMeshStand) {
     BecomeRemainder(*handle->GOB, handle->paramMeshBreakOb_stand);
   }
-  std::erase(handlesLazy, handle);
 }
 
 int BreakObManager_ZY::RowReach(int, int) const {

@@ -35,10 +35,8 @@ void Effect_CanEat::Go_NewScale(float scale) {
   tween::Scale(node(), Vec3(scale), 1).From(kZero);
   const Sequence spin(*this);
   for (const float angle : {90.f, 180.f, 270.f, 0.f}) {
-    spin.Append(
-        tween::LocalRotate(node(), kUp * angle, speedTwist).From(kUp * (angle - 90)).SetEase(Ease::Linear));
+    spin.Append(tween::LocalRotate(node(), kUp * angle, speedTwist).SetEase(Ease::Linear));
   }
-  node().SetLocalRotation({});
   std::exchange(mySequence, spin.SetLoops(kForever)).Kill();
 }
 

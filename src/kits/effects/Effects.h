@@ -49,6 +49,9 @@ class Effect_CanEat : public PlacedEffect {
   void Go_NewScale(float scale);
 
  private:
+  // Stopped halfway, it would be shown shrunken the next time.
+  void Reset() override { tween::Complete(node()); }
+
   Tween mySequence;
 };
 

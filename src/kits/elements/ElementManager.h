@@ -77,7 +77,7 @@ class MaterialElement : public OneElement {
 class ElementManager : public AbstractService<IElementManager>, public IElementManager {
  public:
   AbstractElement& Get_element(ConfigElement::TypeElement typeElement, const Vec3& posMir) override;
-  void DoHide(AbstractElement& element) override { pools.GiveBack(element.node()); }
+  void DoHide(AbstractElement& element) override;
 
   void OnCreate() override;
 

@@ -68,7 +68,11 @@ void DoMatt_tween::Update(float deltaTime) {
 Vec3 DoMatt_rot::Stepped(float radians) const {
   const float degrees = radians * kRadToDeg;
   if (Normalized(posNeed) == kZero) return posNow;
-  if (AngleBetween(posNow, posNeed) <= degrees) return Normalized(posNeed) * Length(posNow);
+  if (AngleBetween(posNow, posNeed) <= degrees) {
+    // Each turn changes the length by a hair, which must not keep it from arriving.
+    const float stretch = Length(posNow) / Length(posNeed);
+    return std::abs(stretch - 1) < 1e-4f ? posNeed : posNeed * stretch;
+  }
   return AngleAxis(degrees, glm::axis(FromToRotation(posNow, posNeed))) * posNow;
 }
 

@@ -14,6 +14,8 @@ CellOne* BestOf(CellList cells, auto worthOf) {
   for (const Ref<CellOne>& cell : cells) {
     cell->bufInt = 0;
     for (const Ref<CellOne>& neighbour : cell->friendS) cell->bufInt += worthOf(*cell, *neighbour);
+    // Worth is in tenths, and equal sums must tie in whatever order they were added.
+    cell->bufInt = std::round(cell->bufInt * 10) / 10;
   }
   ListExtensions::Randomizer(cells);
   const auto best =

@@ -74,6 +74,7 @@ TEST_F(Buildings, AnOrchardHoldsAndHurtsAsManyAsItHasRootsUntilTheRecovery) {
   field.Recover();
   EXPECT_THAT(Lent(TypePool::Game_Root), IsEmpty());
   for (const Ref<UnitOne>& unit : foes) EXPECT_EQ(unit->gameSubject->speedMove, unit->speedMove);
+  EXPECT_THROW(foes[0]->Set_TypeBafUnit(TypeBafUnit::not_), OutOfRangeError);
 }
 
 TEST_F(Buildings, AMyceliumSendsMoreSporesIntoEveryBattle) {

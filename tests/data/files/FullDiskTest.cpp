@@ -48,8 +48,22 @@ class FullDiskTest : public RuntimeTest {
 TEST_F(FullDiskTest, AShortWriteIsAnErrorAndKeepsTheOldSave) {
   IDataMainManager& progress = Launch();
   progress.SetDataMain(DataMainPeremen::Meta_Gem, 10, true);
-  EXPECT_THROW((ShortWrites(), progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true)), FileError);
+  ShortWrites(), progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("DataMain.bin was not saved")));
   EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), 10);
+}
+
+TEST_F(FullDiskTest, AFirstStartThatCannotWriteIsRefused) {
+  EXPECT_THROW((ShortWrites(), Launch()), FileError);
+}
+
+TEST_F(FullDiskTest, AVersionKeyThatCouldNotBeWrittenGoesWithTheNextSave) {
+  Restart();
+  auto& progress = Spawn().Add<DataMainManager>();
+  ShortWrites(), Frames();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
+  EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), 20);
 }
 
 }  // namespace

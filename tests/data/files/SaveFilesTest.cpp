@@ -121,6 +121,20 @@ TEST_F(SaveFilesTest, EveryTruncationIsPassedOver) {
   }
 }
 
+TEST_F(SaveFilesTest, NoFlippedBitOfAListIsEverRead) {
+  for (const int wins : {1, 2}) {
+    The<DataArenaMM>().Get_ArenaSave(1)->countWin = wins;
+    The<DataArenaMM>().Save_ArenaSave();
+  }
+  const std::string latest = files().contents.at("ArenaSave.bin"),
+                    earlier = files().contents.at("ArenaSave_old.bin");
+  for (std::size_t at = 0; at < latest.size(); ++at) {
+    (files().contents["ArenaSave.bin"] = latest)[at] ^= 1;
+    // A flip in the stream's framing may change no value.
+    ASSERT_THAT(WriteRecords(The<DataArenaMM>().Load()), AnyOf(earlier, latest)) << at;
+  }
+}
+
 TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent) {
   const std::string stale = FileWith(1), good = FileWith(10);
   const Copies starts[] = {
@@ -135,12 +149,8 @@ TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent)
                                  operation));
         LaunchOn(start);
         files().Arm(fault, operation);
-        bool isReportedSaved = true;
-        try {
-          SaveGems(20);
-        } catch (const FileError&) {
-          isReportedSaved = false;
-        }
+        SaveGems(20);
+        const bool isReportedSaved = TakeErrors().empty();
         hasStruck = files().hasStruck;
         ASSERT_TRUE(hasStruck || isReportedSaved);
         Launch();

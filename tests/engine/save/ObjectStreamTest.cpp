@@ -42,13 +42,17 @@ const SpecimenList kSpecimens{
 };
 
 TEST(ObjectStream, WritesTheRecordsOfTheFormat) {
-  const std::string root =
-      "\x05" + Int(1) + Text("ListOfScore") + Int(1) + Text("items") + "\x05" + Int(5) + Reference(4);
+  const std::string root = "\x05" + Int(1) + Text("ListOfScore") + Int(2) + Text("items") + Text("check") +
+                           "\x05\x00\x09"s + Int(5) + Reference(4);
   const std::string first = "\x05" + Int(2) + Text("Score") + Int(2) + Text("points") + Text("who") +
                             "\x00\x01\x08"s + Int(5) + Int(70) + "\x06" + Int(6) + Text("Ida");
   const std::string second = "\x01" + Int(3) + Int(2) + Int(-1) + "\x06" + Int(7) + Text("");
-  EXPECT_EQ(WriteRecords(std::vector<Score>{{70, "Ida"}, {-1, ""}}),
-            Stream(root + first + second + Array(4, 2) + Reference(2) + Reference(3), 5));
+  const auto stream = [&](std::uint64_t check) {
+    return Stream(root + Int(static_cast<int>(check)) + Int(static_cast<int>(check >> 32)) + first + second +
+                      Array(4, 2) + Reference(2) + Reference(3),
+                  5);
+  };
+  EXPECT_EQ(WriteRecords(std::vector<Score>{{70, "Ida"}, {-1, ""}}), stream(Checksum(stream(0))));
 }
 
 TEST(ObjectStream, CarriesEveryTypeOfField) {

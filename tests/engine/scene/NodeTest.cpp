@@ -61,6 +61,17 @@ TEST_F(Nodes, RunTheirHooksInOrder) {
             "b.step a.step b.frame a.frame b.late a.late a.disable b.disable a.destroy b.destroy ");
 }
 
+TEST_F(Nodes, AChildThatIsTakenOutOfADyingParentLivesOn) {
+  struct Rescuer : Component {
+    void OnDestroy() override { node().Child(0).SetParent(*node().Parent()); }
+  };
+  Node& parent = Spawn().Add<Rescuer>().node();
+  const Ref<Probe> child = parent.AddChild("child").Add<Probe>(calls);
+  parent.Destroy();
+  Frames();
+  EXPECT_TRUE(child->IsRunning());
+}
+
 TEST_F(Nodes, AStaleRefThrowsEvenWhenItsPlaceIsUsedAgain) {
   const Ref<Node> node = Spawn();
   const Ref<Probe> probe = node->Add<Probe>(calls);
@@ -150,7 +161,7 @@ struct Spark : Component {
   struct Factory : PooledFactory<Spark, int> {};
 
   void OnSpawned(int newHeat, Pool& lender) { heat = IsRunning() ? newHeat : -1, pool = lender; }
-  void OnDespawned() { ++returns; }
+  void OnDespawned() { ++returns, pool->GiveBack(*this); }
 
   int heat = 0, returns = 0;
   Ref<Pool> pool;

@@ -53,7 +53,7 @@ TEST_F(Tweens, TurnTheShortWayUnlessRelative) {
 TEST_F(Tweens, KillIsSilentAndCompleteJumpsToTheEnd) {
   const Tween killed = tween::MoveX(node, 9, 1).OnComplete(Note('k'));
   tween::Kill(node);
-  tween::MoveY(node, 9, 1).OnComplete(Note('c'));
+  tween::MoveY(node, 9, 1).OnComplete(Note('c')).OnUpdate([&] { tween::Complete(node); });
   tween::Complete(node);
   EXPECT_FALSE(tween::IsTweening(node));
   Seconds(2);

@@ -106,6 +106,11 @@ TEST_F(Overlays, AMarkerFollowsItsNodeOnlyWhenTold) {
   markers.DeleteUIFollower(anchor);
   markers.DeleteUIFollower(anchor);
   EXPECT_FALSE(layer->IsVisible() || markers.IsExists(anchor));
+  Node& doomed = Spawn();
+  markers.CreateUIFollower(doomed, TypeUIFollower::infoCell);
+  doomed.Destroy();
+  Frames(2);
+  EXPECT_FALSE(layer->IsVisible());
   EXPECT_EQ(&markers.CreateUIFollower(kZero, TypeUIFollower::infoCell), &anchor);
 }
 

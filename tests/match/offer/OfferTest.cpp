@@ -36,6 +36,20 @@ TEST_F(CardOffer, ADragLandsOnTheCellUnderTheCardOnEveryScreen) {
   }
 }
 
+TEST_F(CardOffer, ATapOnTheVeryTopOfACardDoesNotSellIt) {
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize.y = height;
+    StartAlone();
+    SkipTo(1);
+    Vec2 top = Look().cards.at(1).at;
+    const Node* card = UiNodeAt(top);
+    while (UiNodeAt(top + Vec2(0, 1)) == card) ++top.y;
+    Tap(top);
+    EXPECT_EQ(Offered().size(), 3u) << height;
+    EXPECT_EQ(Gold(), 0) << height;
+  }
+}
+
 TEST_F(CardOffer, RerollsGetDearerUnlessTheyAreFree) {
   StartAlone();
   SkipTo(1);

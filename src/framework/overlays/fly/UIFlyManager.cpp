@@ -21,7 +21,7 @@ Node& UIFlyManager::Get_target(TypeUIFly_target typeUIFly_target) const {
 IFlyElem& UIFlyManager::Get_IFlyElem(TypeUIFly typeUIFly, Vec2 from_posPixel) {
   ShowOverlayOnTop();
   IFlyElem& element = pools.Take(typeUIFly);
-  element.GetNode().SetActive(true);
+  element.GetNode().SetLocalScale(kOne).SetActive(true);
   element.GetNode().SetPosition({from_posPixel, 0});
   element.OnShow();
   listActiv.emplace_back(element.GetNode());

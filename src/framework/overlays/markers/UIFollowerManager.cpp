@@ -16,7 +16,7 @@ void UIFollowerManager::CreateUIFollower(Node& transformMirFollower, TypeUIFollo
   ShowOverlay();
   IFollowerElem& element = pools.Take(typeUIFollower);
   Project(transformMirFollower, element);
-  element.GetNode().SetActive(true);
+  element.GetNode().SetLocalScale(kOne).SetActive(true);
   element.OnShow();
   activ_transformMir_IElem.push_back({transformMirFollower, element});
 }
@@ -24,11 +24,14 @@ void UIFollowerManager::CreateUIFollower(Node& transformMirFollower, TypeUIFollo
 void UIFollowerManager::DeleteUIFollower(Node& transformMirFollower) {
   const IFollowerElem* element = MarkerOf(transformMirFollower);
   if (!element) return;
-  pools.GiveBack(element->GetNode());
-  std::erase_if(activ_transformMir_IElem,
-                [element](const Marker& marker) { return marker.element == element; });
-  if (activ_transformMir_IElem.empty()) HideOverlay();
+  Detach(*element);
   PutPoolTransform(transformMirFollower);
+}
+
+void UIFollowerManager::Detach(const IFollowerElem& element) {
+  pools.GiveBack(element.GetNode());
+  std::erase_if(activ_transformMir_IElem, [&](const Marker& marker) { return marker.element == &element; });
+  if (activ_transformMir_IElem.empty()) HideOverlay();
 }
 
 void UIFollowerManager::UpdatePos(const Node& transformMirFollower) {
@@ -65,7 +68,11 @@ void UIFollowerManager::Project(const Node& anchor, IFollowerElem& element) cons
   element.GetNode().SetPosition(_mainCamera->WorldToScreen(anchor.Position() + element.offsetMir()));
 }
 
-void UIFollowerManager::FollowAll() const {
+void UIFollowerManager::FollowAll() {
+  // Nobody could delete the marker of a node that is gone.
+  for (std::size_t i = activ_transformMir_IElem.size(); i-- > 0;) {
+    if (!activ_transformMir_IElem[i].anchor) Detach(*activ_transformMir_IElem[i].element);
+  }
   if (!isUpdatePosAlways) return;
   for (const Marker& marker : activ_transformMir_IElem) Project(*marker.anchor, *marker.element);
 }

@@ -56,7 +56,8 @@ class UIFollowerManager : public AbstractOverlay<IUIFollowerManager>,
   IUIElemExtension* ParamReceiver(const Node& anchor) override { return MarkerOf(anchor); }
   IFollowerElem* MarkerOf(const Node& anchor) const;
   void Project(const Node& anchor, IFollowerElem& element) const;
-  void FollowAll() const;
+  void FollowAll();
+  void Detach(const IFollowerElem& element);
 
   void CreatPoolTransform();
   Node& NewPoolTransform() { return node().AddChild("PoolTransform"); }
