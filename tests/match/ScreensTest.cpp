@@ -107,6 +107,7 @@ TEST_P(MatchScreens, NoTextIsCutInADefeat) {
   Fight(5);
   AwaitText("Continue");
   Check("defeat");
+  EXPECT_THAT(Texts(), Contains("Defeat"));
 }
 
 using MatchTexts = MatchTest;

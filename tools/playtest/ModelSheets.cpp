@@ -49,7 +49,7 @@ template <class Kind>
 Template SheetOf(Vec2 step, float width) {
   return {"Sheet", [=](Node& scene) {
             const int rows = std::ssize(kEnumValues<Kind>) - 1;
-            AddCamera(scene, -step.y * (rows + 0.4f) / 2, width, kSheetDistance);
+            AddCamera(scene, -step.y * (rows + 0.7f) / 2, width, kSheetDistance);
             scene.Add<Sunlight>(kDaylight.Turned(Euler(-90, 0, 0)));
             for (int row = 1; row <= rows; ++row) {
               for (int column = 0; column < 2 * kLevelLooks; ++column) {
@@ -102,9 +102,9 @@ void AddArmy(Node& scene, bool isMy) {
 
 }  // namespace
 
-Template UnitSheet() { return SheetOf<TypeUnit>({0.62f, 1.02f}, 4); }
+Template UnitSheet() { return SheetOf<TypeUnit>({0.72f, 1.2f}, 4.6f); }
 
-Template BuildingSheet() { return SheetOf<TypeBuild>({1.3f, 1.45f}, 8.6f); }
+Template BuildingSheet() { return SheetOf<TypeBuild>({1.5f, 1.6f}, 9.6f); }
 
 Template PortraitSheet() {
   return {"Sheet", [](Node& scene) {

@@ -16,7 +16,6 @@ constexpr float kTextHeight = 45, kTitleHeight = 21;
 
 struct FaceParts {
   Ref<Image> frame, sky, picture, ribbon, mark;
-  Ref<Text> description;
 };
 
 const char* MarkOf(const CardTable& card) {
@@ -24,28 +23,31 @@ const char* MarkOf(const CardTable& card) {
   return card.typeBuild != TypeBuild::not_ ? "icons/mark_building" : "icons/mark_upgrade";
 }
 
-// A text whose two lines are too long for the card runs on in three, rather than getting smaller.
-void Reflow(Text& text) {
-  if (text.PreferredSize(kHorizontal) <= text.rect().Size().x) return;
-  std::string words = text.GetText();
-  std::ranges::replace(words, '\n', ' ');
-  text.SetText(words);
+// The models are the player's blue, so none of these is.
+Color SkyOf(TypeFraction fraction) {
+  switch (fraction) {
+    case TypeFraction::Human: return Color::Hex(0xFFCF8F);
+    case TypeFraction::Elf: return Color::Hex(0xA5E07C);
+    case TypeFraction::Orc: return Color::Hex(0xF08F7A);
+    case TypeFraction::Greed: return Color::Hex(0xFFE270);
+    default: return Color::Hex(0xC1B7E1);
+  }
 }
 
 void Dress(const FaceParts& parts, const CardTable& card) {
   const Color color = ColorOf(card.typeFraction);
   parts.frame->sprite = PanelSkin(color, 11);
-  parts.sky->color = Lerp(color, kWhite, 0.45f);
-  parts.ribbon->sprite = PanelSkin(Lerp(color, kInk, 0.45f), 6);
+  parts.sky->color = SkyOf(card.typeFraction);
+  parts.ribbon->sprite = PanelSkin(Lerp(color, kInk, 0.25f), 6);
   parts.picture->sprite = card.picture;
   parts.mark->sprite = Sprite::Load(MarkOf(card));
-  Reflow(*parts.description);
 }
 
 TextStyle Print() {
-  TextStyle style = Body(12.3f, Align::Center, kNavy);
+  TextStyle style = Body(12.5f, Align::Center, kNavy);
   style.outline = 0;
-  style.lineHeight = 1.04f;
+  style.wrap = false;
+  style.lineHeight = 1.15f;
   return style;
 }
 
@@ -60,7 +62,7 @@ void BuildFace(Node& face) {
   parts.picture = Icon(face, Put(Align::Top, {82, 76}, {0, -5}));
 
   Node& page = Plate(face, Strip(Align::Bottom, kTextHeight + 4, {4, 0, 4, 5}), kParchment, 7).node();
-  parts.description = card.tmpDescription = Label(page, Fill({1, 5, 1, 0}), "", Print());
+  card.tmpDescription = Label(page, Fill({1, 5, 1, 0}), "", Print());
   parts.ribbon = Panel(face, Strip(Align::Bottom, kTitleHeight, {0, 0, 0, kTextHeight + 3}), kNavy, 6);
   card.tmpTitle = Label(parts.ribbon->node(), Fill({4, 0, 4, 1}), "", Heading(13.5f));
   parts.mark = Icon(face, Put(Align::TopLeft, {24, 24}, {2, -2}));

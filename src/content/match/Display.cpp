@@ -19,6 +19,9 @@ constexpr int kHearts = 5;
 constexpr int kLawStages = static_cast<int>(std::ranges::count(kStages, TypeEtap::Law));
 constexpr Vec2 kPlateSize{148, 64};
 constexpr float kTopMargin = 6;
+constexpr float kScaleTop = kTopMargin + kPlateSize.y + 4, kScaleHeight = 34;
+constexpr float kNotchRoom = 64;
+constexpr float kGoldRise = 42;
 
 // Moves a part of the display out of the way while its own layer is shown.
 class MakesRoom : public AbstractBehaviour, public IOnStateActivate, public IOnStateDeactivate {
@@ -76,7 +79,7 @@ void AddPlayerPlate(Node& parent, bool isMy) {
   Label(plate, at({91, 17}, 52, 4), "", PlayerName(13, edge))
       .node()
       .Add<UI_tmp>(isMy ? Meta_namePL : BUF_Enemy_name);
-  AddHearts(Plate(plate, at({92, 20}, 51, 21), kInk.WithAlpha(0.6f), 8).node(), Fill(), isMy);
+  AddHearts(Plate(plate, at({92, 20}, 51, 21), kInk.WithAlpha(0.85f), 8).node(), Fill(), isMy);
   AddLawIcons(plate, at({56, 18}, 86, 42), isMy);
 
   Node& cups = Well(plate, at({48, 16}, 4, 44), 7).node();
@@ -113,8 +116,8 @@ void AddTurnScale(Node& scene) {
   auto& scale = node.Add<ShkalaMM>();
   Node& area = SafeArea(Layer(node));
 
-  Node& band = Group(area, "Band", Strip(Align::Top, 34, {0, kTopMargin + kPlateSize.y + 4, 0, 0}));
-  band.Add<Image>(kInk.WithAlpha(0.8f));
+  Node& band = Group(area, "Band", Strip(Align::Top, kScaleHeight, {0, kScaleTop, 0, 0}));
+  band.Add<Image>(kInk);
   Plate(band, Mid({38, 38}), kGold, 11);
   Plate(band, Mid({34, 34}), kSlateLight, 9);
   const float length = ShkalaMM::kMarkSpacing * (kStages.size() - 1);
@@ -127,7 +130,7 @@ void AddTurnScale(Node& scene) {
   }
   scale.RT_line = strip.Get<UiRect>();
 
-  Node& sign = Panel(area, Put(Align::Top, {66, 30}, {0, -kTopMargin - 22}), kNavy, 10).node();
+  Node& sign = Panel(area, Put(Align::Top, {66, 30}, {0, -kTopMargin - 22}), kSlateLight, 10).node();
   scale.textTurn = Label(sign, Fill({4, 0, 4, 1}), "", Heading(14));
   Icon(band, Around(Align::Top, {18, 16}, {0, 8}), "stages/pointer");
 }
@@ -142,23 +145,24 @@ Node& AddShelf(Node& canvas, float height) {
 Node& AddTray(Node& canvas) {
   Node& tray = AddShelf(canvas, kTrayHeight);
   Icon(tray, Mid({64, 64}), "icons/cards", kInk.WithAlpha(0.3f));
-  GoldCounter(tray, Put(Align::TopLeft, {88, 32}, {18, 42}));
+  GoldCounter(tray, Put(Align::TopLeft, {88, 32}, {18, kGoldRise}));
   return tray;
 }
 
 void AddBattleBars(Node& windows, Node& tray) {
   constexpr float kBarsHeight = 60;
   auto [battle, canvas] = Window<UI_WindProcessBattle>(windows, TypeWind::Battle_ProcessBattle, 0.4f);
-  canvas.Add<MakesRoom>(tray, Vec2(0, kBarsHeight - kTrayHeight));
+  canvas.Add<MakesRoom>(tray, Vec2(0, -kTrayHeight - kGoldRise));
 
-  Node& row = Row(AddShelf(canvas, kBarsHeight), Fill({12, 4, 12, 0}), 6);
+  Node& row = Row(AddShelf(canvas, kBarsHeight), Fill({16, 4, 12, 0}), 6);
+  GoldCounter(row, Mid({76, 28}));
   const auto addBar = [&](Color side) -> Slider& {
     Slider& bar = Bar(row, Mid({0, 28}), side, 9);
     bar.rect().SetFlex();
     return bar;
   };
   battle.sliderMy = addBar(kPlayer);
-  Icon(row, Mid({42, 42}), "icons/swords");
+  Icon(row, Mid({36, 36}), "icons/swords");
   battle.sliderEnemy = addBar(kOpponent);
   battle.textMy = Label(battle.sliderMy->node(), Fill());
   battle.textEnemy = Label(battle.sliderEnemy->node(), Fill());
@@ -173,6 +177,8 @@ void GoldCounter(Node& parent, const Spot& spot) {
 void AddMatchDisplay(Node& scene, Node& windows) {
   Node& canvas = Window(windows, TypeWind::top).canvas;
   Node& area = SafeArea(canvas);
+  // It reaches up under the notch.
+  Group(area, "Header", Strip(Align::Top, kScaleTop + kNotchRoom, {0, -kNotchRoom, 0, 0})).Add<Image>(kNavy);
   AddPlayerPlate(area, true);
   AddPlayerPlate(area, false);
   Label(area, Put(Align::Top, {66, 18}, {0, -kTopMargin - 2}), "", Heading(12)).node().Add<UI_nLevel>();

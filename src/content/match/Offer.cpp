@@ -81,7 +81,7 @@ RerollParts RerollButton(Node& parent, const Spot& spot) {
   engine::Button& button = theme::Button(parent, "reroll", spot, kBlue);
   button.node().Add<CanvasGroup>();
   Icon(FaceOf(button), Put(Align::Left, {26, 26}, {2, 0}), "icons/reroll");
-  Text& price = Amount(FaceOf(button), Fill({28, 0, 0, 0}), "icons/gold", "", 17);
+  Text& price = Price(FaceOf(button), Fill({28, 0, 0, 0}), "icons/gold", 17);
   return {button, *price.node().Parent(), price};
 }
 

@@ -3,6 +3,7 @@
 #include "content/theme/Palette.h"
 #include "content/theme/Screens.h"
 #include "data/Scenes.h"
+#include "data/progress/IDataMainManager.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "framework/overlays/notices/OneJustElem.h"
 #include "framework/scenes/SceneLoadButton.h"
@@ -42,7 +43,7 @@ UI_winRewardOne& AddChestReward(Node& grid) {
 
 Node& AddRewardGrid(Node& canvas, int rows) {
   constexpr float kGap = 8, kHeading = 44;
-  Dim(canvas, 0.66f);
+  Dim(canvas, 0.8f);
   const Vec2 size{336, kHeading + static_cast<float>(rows) * (kRewardSize.y + kGap) + kGap};
   Node& panel = Panel(canvas, Mid(size, {0, kRewardsTop - size.y / 2}), kSlate, 20).node();
   PopsIn(panel);
@@ -51,6 +52,16 @@ Node& AddRewardGrid(Node& canvas, int rows) {
   grid.Add<GridLayout>(Grid{.cell = kRewardSize, .spacing = Vec2(kGap), .columns = 3});
   return grid;
 }
+
+// The banner of a lost battle is also that of a lost match.
+class LossCaption : public Component {
+  void OnEnable() override {
+    node().Get<Text>().SetText(progress->Get<bool>(DataMainPeremen::GAME_isPlayEnd) ? "Defeat"
+                                                                                    : "Battle lost");
+  }
+
+  Inject<IDataMainManager> progress{this};
+};
 
 Node& AddNotice(Node& canvas, TypeUIJust type, const Spot& spot) {
   Node& node = Group(canvas, "Notice", spot);
@@ -62,12 +73,12 @@ Node& AddNotice(Node& canvas, TypeUIJust type, const Spot& spot) {
   return node;
 }
 
-void AddBanner(Node& canvas, TypeUIJust type, const char* emblem, const char* caption, const char* colour) {
+Text& AddBanner(Node& canvas, TypeUIJust type, const char* emblem, const char* caption, const char* colour) {
   Node& banner = AddNotice(canvas, type, Mid({}, {0, kBannerY}));
   if (type != TypeUIJust::Lost_Battle) Sunburst(banner, Mid({260, 260}, {0, 62}));
   if (type == TypeUIJust::Win_Arena) Icon(banner, Mid({176, 138}, {0, 68}), "effects/laurel");
   Icon(banner, Mid({92, 92}, {0, 70}), emblem);
-  Ribbon(banner, Mid({323, 76}), caption, colour, 30);
+  return Ribbon(banner, Mid({323, 76}), caption, colour, 30);
 }
 
 void AddWayOn(Node& canvas, TypeUIJust type, float y) {
@@ -103,7 +114,7 @@ void AddBanners(Node& scene) {
   constexpr int kAboveEveryWindow = 500;
   Node& canvas = PinnedCanvas(AddOverlay<UIJustManager>(scene, "Banners").canvas, kAboveEveryWindow);
   AddBanner(canvas, TypeUIJust::Win_Battle, "icons/swords", "Battle won!", "blue");
-  AddBanner(canvas, TypeUIJust::Lost_Battle, "icons/skull", "Battle lost", "red");
+  AddBanner(canvas, TypeUIJust::Lost_Battle, "icons/skull", "", "red").node().Add<LossCaption>();
   AddBanner(canvas, TypeUIJust::Win_Arena, "icons/cup", "Victory!", "gold");
   AddWayOn(canvas, TypeUIJust::Win_Continue, kContinueY);
   AddWayOn(canvas, TypeUIJust::Lost_Continue, kContinueY + kRewardSize.y);

@@ -22,15 +22,14 @@ void AddPurse(Node& body, RerollWind& window) {
 }
 
 LawOne& AddLaw(Node& column, int index) {
-  Node& node = Hotspot(column, fmt::format("law{}", index), Mid({311, 100})).node();
+  Node& node = theme::Button(column, fmt::format("law{}", index), Mid({311, 102}), kSlateLight).node();
   auto& law = node.Add<LawOne>();
-  Panel(node, Fill(), kSlateLight, 14);
-  Plate(node, Put(Align::Left, {80, 80}, {10, 0}), kInk, 12);
-  law.border = Plate(node, Put(Align::Left, {76, 76}, {12, 0}), kWhite, 10);
+  Plate(node, Put(Align::Left, {80, 80}, {10, 2}), kInk, 12);
+  law.border = Plate(node, Put(Align::Left, {76, 76}, {12, 2}), kWhite, 10);
   Icon(law.border->node(), Fill(), "effects/glow", kWhite.WithAlpha(0.7f));
   law.iconImage = Icon(law.border->node(), Fill(5));
-  law.textTitle = Label(node, Strip(Align::Top, 26, {102, 10, 10, 0}), "", Heading(20, Align::Left, kGold));
-  law.textDiscrip = Label(node, Fill({102, 38, 10, 8}), "", Body(14, Align::TopLeft, kWhite));
+  law.textTitle = Label(node, Strip(Align::Top, 26, {102, 8, 10, 0}), "", Heading(20, Align::Left, kGold));
+  law.textDiscrip = Label(node, Fill({102, 35, 10, 9}), "", Body(15, Align::TopLeft, kWhite));
   return law;
 }
 
@@ -39,8 +38,8 @@ ShopOne& AddShopSlot(Node& grid, int index) {
   node.Add<CanvasGroup>();
   auto& slot = node.Add<ShopOne>();
   Node& tag = Group(node, "Price", Put(Align::Bottom, {84, 38}));
-  tag.Add<Image>(ButtonSkin(kGold));
-  slot.textPrice = Amount(tag, Fill({0, 4, 0, kButtonLip}), "icons/gold", "", 16);
+  tag.Add<Image>(ButtonSkin(kGreen));
+  slot.textPrice = Price(tag, Fill({0, 4, 0, kButtonLip}), "icons/gold", 16);
   slot.TMP_placeCard = Group(node, "Place", Put(Align::Top, kCardSize));
   return slot;
 }
@@ -54,7 +53,7 @@ void AddNote(Node& windows, TypeWind type, const Spot& spot, const char* icon, c
 
 void AddLawWindow(Node& windows) {
   auto [window, canvas] = Window<WindLaw>(windows, TypeWind::Game_Law);
-  Node& body = Modal(canvas, "Choose a law", {343, 432}, Closing::ByRule);
+  Node& body = Modal(canvas, "Choose a law", {343, 440}, Closing::ByRule);
   Node& column = Column(body, Fill(), 8);
   for (int index = 0; index < 3; ++index) window.lawOneS.emplace_back(AddLaw(column, index));
   AddPurse(body, window);

@@ -48,7 +48,8 @@ void AddCamera(Node& scene) {
   Node& camera = scene.AddChild("Camera");
   // Up is -z, so a camera that is not turned at all looks straight down.
   camera.SetLocalPosition({0, -31.59f, -32}).SetLocalRotation(Euler(kDownwards - 90, 0, 0));
-  camera.Add<Camera>(Lens{.fieldOfView = 20.5f, .nearDistance = 10, .farDistance = 100});
+  camera.Add<Camera>(
+      Lens{.fieldOfView = 20.5f, .nearDistance = 10, .farDistance = 100, .narrowestAspect = 9 / 19.5f});
 }
 
 // Its top is the board's plane, so that a ray meets it exactly where the eye sees it.

@@ -92,8 +92,8 @@ void AddOpponentSearch(Node& windows) {
 }
 
 void AddNoNetwork(Node& windows) {
-  Node& body =
-      Modal(Popup<M_Wind_NoInter>(windows, TypeWind::Meta_NoInter).canvas, "No connection", {319, 268}, Closing::ByRule);
+  Node& body = Modal(Popup<M_Wind_NoInter>(windows, TypeWind::Meta_NoInter).canvas, "No connection",
+                     {319, 268}, Closing::ByRule);
   Glow(body, Around(Align::Top, {168, 168}, {0, -64}), kCoral.WithAlpha(0.5f));
   Floats(Icon(body, Put(Align::Top, {104, 104}, {0, -16}), "icons/no_network").node());
   Label(body, Strip(Align::Bottom, 28, {0, 0, 0, 52}), "Waiting for the network", Heading(19));

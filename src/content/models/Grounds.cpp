@@ -16,6 +16,7 @@ using namespace scenery;
 // In the models' measure, on the ground: x across the screen and z up it.
 constexpr float kLeftmost = -700, kNearest = -1500, kFarthest = 1300;   // beyond what any screen shows
 constexpr float kClearSide = 318, kClearFar = 860, kClearNear = -1300;  // no prop stands inside
+constexpr float kClearSideNear = 282;
 constexpr float kFrontLine = -200, kFarStream = 790, kNearStream = -1215;
 
 struct Land {
@@ -109,7 +110,6 @@ class Landscaper {
     return Lerp(soil, land_.verge, InverseLerp(220, 500, std::abs(point.x)));
   }
 
-  // A trodden road where the two sides meet.
   // From one side of the land to the other, with ragged edges.
   void LayStrip(const Vec3& middle, float halfWidth, float bends, const Paint& paint) {
     MeshBuilder::Ring outline;
@@ -161,10 +161,10 @@ class Landscaper {
   // In clumps, and clear of the board and the battlefield, so that nothing is taken for a fighter or an
   // arrow.
   void Scatter() {
-    constexpr int kClumps = 130;
+    constexpr int kClumps = 190;
     for (int clump = 0; clump < kClumps; ++clump) {
       const Vec3 middle{dice_.Float(-310, 310), 0, dice_.Float(kClearNear, kClearFar)};
-      const bool isInPlay = std::abs(middle.x) < 270 && middle.z > -920 && middle.z < 380;
+      const bool isInPlay = std::abs(middle.x) < 270 && middle.z > -790 && middle.z < 380;
       if (isInPlay || IsNearCrossing(middle.z, 75)) continue;
       const Prop prop = Pick(land_.litter);
       for (int count = dice_.Int(2, 5); count > 0; --count) {
@@ -181,10 +181,13 @@ class Landscaper {
       // The picture is wider at its far end.
       const float reach = 420 + 150 * InverseLerp(kNearest, kFarthest, z);
       if (IsNearCrossing(z + 15, 62)) continue;
-      for (float x = isBeside ? kClearSide : kStep.x / 2; x < reach; x += kStep.x) {
+      // Behind the battlefield the props close in, as the edges of the picture do.
+      const float nearest =
+          isBeside ? Lerp(kClearSideNear, kClearSide, InverseLerp(-800, -400, z)) : kStep.x / 2;
+      for (float x = nearest; x < reach; x += kStep.x) {
         for (const float side : {-1, 1}) {
           const Vec3 place{side * (x + dice_.Float(0, 24)), 0, z + dice_.Float(-22, 22)};
-          const bool isLow = isBeside && x == kClearSide;
+          const bool isLow = isBeside && x == nearest;
           Stand(Pick(isLow ? land_.low : land_.tall), place, dice_.Float(0.75f, 1) * (isLow ? 0.9f : 1.2f));
         }
       }

@@ -3,6 +3,7 @@
 #include "content/models/BuildingShapes.h"
 #include "content/models/Materials.h"
 #include "content/models/UnitModels.h"
+#include "content/theme/Palette.h"
 #include "engine/render/Portrait.h"
 
 namespace game {
@@ -18,8 +19,12 @@ TypeUnit UnitOf(TypeCard card) {
   }
 }
 
+// Outlined, like the drawn pictures on the other cards.
 PortraitSettings SeenFrom(const Vec3& towardsEye) {
-  return {.towardsEye = towardsEye, .lighting = kDaylight.Turned(Euler(0, 180, 0))};
+  return {.towardsEye = towardsEye,
+          .lighting = kDaylight.Turned(Euler(0, 180, 0)),
+          .outline = 4.5f,
+          .outlineColor = theme::kNavy};
 }
 
 template <class Kind>

@@ -15,6 +15,15 @@ class Spinning : public Component {
   }
 };
 
+class LegibleInRed : public Component {
+  void OnLateFrame() override {
+    auto& text = node().Get<Text>();
+    TextStyle style = text.Style();
+    style.outlineColor = style.color == kRed ? kWhite : TextStyle().outlineColor;
+    if (style != text.Style()) text.SetStyle(style);
+  }
+};
+
 Node& Lined(Node& line, Axis direction, float spacing, Align align) {
   line.Add<LinearLayout>(direction, LineUp{.spacing = spacing, .align = align});
   return line;
@@ -109,6 +118,12 @@ Text& Amount(Node& parent, const Spot& spot, std::string_view icon, std::string 
   Text& label = Label(row, Mid({}), std::move(text), Heading(size));
   label.rect().FitContent();
   return label;
+}
+
+Text& Price(Node& parent, const Spot& spot, std::string_view icon, float size) {
+  Text& price = Amount(parent, spot, icon, "", size);
+  price.node().Add<LegibleInRed>();
+  return price;
 }
 
 Text& Counter(Node& parent, const Spot& spot, std::string_view icon, float size) {

@@ -50,6 +50,8 @@ Text& Ribbon(Node& parent, const Spot& spot, std::string caption, std::string_vi
              float size = 24);
 // An icon and a number side by side, as wide as they need.
 Text& Amount(Node& parent, const Spot& spot, std::string_view icon, std::string text = {}, float size = 16);
+// An amount that the rules turn red while it cannot be paid. Its outline then turns light, to stay legible.
+Text& Price(Node& parent, const Spot& spot, std::string_view icon, float size = 16);
 // A number in a well, with its icon over the left end.
 Text& Counter(Node& parent, const Spot& spot, std::string_view icon, float size = 15);
 // Its value is 0 to 1 until it is given a range.

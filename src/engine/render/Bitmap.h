@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine {
 
 struct Bitmap {
@@ -20,6 +22,9 @@ struct Bitmap {
   std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+// The picture over its own silhouette, grown by that many pixels and filled with the colour.
+Bitmap Outlined(const Bitmap& picture, float width, const Color& color);
 
 // Throws FileError.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);

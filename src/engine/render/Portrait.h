@@ -19,6 +19,8 @@ struct PortraitSettings {
   Lighting lighting{.towardsSun = {0.15f, 0.75f, 0.65f}};  // its `up` is the picture's too
   float margin = 0.04f;                                    // on each side, as a share of the picture
   float fieldOfView = 20;
+  float outline = 0;  // around the silhouette, in pixels; the margin must leave room for it
+  Color outlineColor = kBlack;
 };
 
 // The model's enabled meshes, without blob shadows, fitted into the picture on a transparent ground. The

@@ -139,7 +139,8 @@ Bitmap Renderer::PaintPortrait(const Template& model, const PortraitSettings& se
 
   const Easel easel(settings.size);
   easel.Draw(tools_->scenePass, list, settings.lighting, kClear);
-  return easel.picture.Read();
+  const Bitmap likeness = easel.picture.Read();
+  return settings.outline > 0 ? Outlined(likeness, settings.outline, settings.outlineColor) : likeness;
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "data/progress/HandOver.h"
 #include "data/arenas/DataArenaMM.h"
+#include "data/progress/HandOver.h"
 #include "data/progress/IDataMainManager.h"
 #include "engine/base/Format.h"
 #include "framework/utilities/Matt.h"

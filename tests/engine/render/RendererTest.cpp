@@ -136,6 +136,11 @@ TEST_F(RendererTest, APortraitIsPaintedWhenFirstDrawnAndFillsItsFrame) {
   const Bitmap portrait = renderer.PaintPortrait(plank, settings);
   for (const int y : {11, 88}) EXPECT_THAT(portrait.At(50, y), Shows(kRed));
   for (const int y : {8, 91}) EXPECT_THAT(portrait.At(50, y), Shows(kClear));
+
+  const Bitmap outlined = Outlined(portrait, 4, kBlue);
+  for (const int y : {11, 88}) EXPECT_THAT(outlined.At(50, y), Shows(kRed));
+  for (const int y : {8, 91}) EXPECT_THAT(outlined.At(50, y), Shows(kBlue));
+  for (const int y : {3, 96}) EXPECT_THAT(outlined.At(50, y), Shows(kClear));
 }
 
 void BuildTower(Node& node, const Color& side) {

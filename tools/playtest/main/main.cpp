@@ -8,6 +8,7 @@
 #include "playtest/Campaign.h"
 #include "playtest/Drive.h"
 #include "playtest/Monkey.h"
+#include "playtest/gallery/Gallery.h"
 
 namespace {
 
@@ -101,9 +102,14 @@ int main(int argc, char** argv) {
            [](playtest::Session& session) { playtest::Drive(session, std::cin, std::cout); });
   AddPlay(line);
   AddMonkey(line);
+  std::filesystem::path gallery;
+  line.app.add_subcommand("gallery", "Write a picture of every screen, and sheets of all cards and models")
+      ->add_option("DIR", gallery, "Folder of the pictures")
+      ->required();
   CLI11_PARSE(line.app, argc, argv);
 
   try {
+    if (!line.play) return playtest::TakeGallery(gallery, line.options) ? 0 : kGameFailed;
     playtest::Session session(line.options, line.start);
     line.play(session);
     return session.Finish() ? 0 : kGameFailed;
