@@ -6,7 +6,7 @@ set -euo pipefail
 if (($# == 1)); then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir $work" "$0" "$1" "$work"
+  xvfb-run -a -s "-noreset -screen 0 1280x1024x24 -fbdir $work" "$0" "$1" "$work"
   exit
 fi
 app=$(realpath "$1")

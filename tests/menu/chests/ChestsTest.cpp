@@ -64,6 +64,7 @@ TEST_F(Chests, AKillAtAnyPointOfTheOpeningNeverLeavesBothTheChestAndItsRewards) 
   Place(0).Set_needOpen();
   Service<DataChestMM>().Save_ChestSave(false);
   const int gems = Get(Meta_Gem);
+  Frames();
   const auto saves = dynamic_cast<MemoryFiles&>(platform.files()).contents;
   runtime.reset();
   auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
