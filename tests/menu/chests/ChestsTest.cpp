@@ -61,6 +61,7 @@ TEST_F(Chests, TheTimerRunsWhileTheGameIsClosed) {
 
 TEST_F(Chests, AKillAtAnyPointOfTheOpeningNeverLeavesBothTheChestAndItsRewards) {
   Place(0).AddChest(1);
+  Place(0).StartProcessOpen();
   Place(0).Set_needOpen();
   Service<DataChestMM>().Save_ChestSave(false);
   const int gems = Get(Meta_Gem);
