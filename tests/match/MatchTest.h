@@ -3,6 +3,7 @@
 
 #include "data/Scenes.h"
 #include "data/arenas/DataArenaMM.h"
+#include "engine/base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldSprite.h"
 #include "framework/scenes/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "match/opponent/EnemyMM.h"
 #include "playtest/Finger.h"
 #include "playtest/Look.h"
+#include "support/CardLevel.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
 
@@ -83,6 +85,9 @@ class MatchTest : public GameTest {
   bool IsOpen(TypeWind window) { return Service<IWindManager>().IsOpenWind(window); }
   void Set(DataMainPeremen key, DataMainValue value) { Progress().SetDataMain(key, std::move(value), false); }
   int Gold() { return Progress().Get<int>(Game_Gold); }
+  CardLevel Row(TypeCard card, int level = 1) {
+    return LevelOf(Service<CardSaver>().Get_CardTable(card), level);
+  }
 
   // From the middle of a half.
   CellOne& Cell(int x, int y, bool isMy = true) {

@@ -112,14 +112,14 @@ TEST_F(Attacks, AShellHitsWhoeverStandsAtItsSpotAndGunpowderWidensIt) {
     Seconds(0.9);
   };
   shell();
-  EXPECT_THAT(Lost(near), IsAbout(4));
+  EXPECT_THAT(Lost(near), IsAbout(mangler.damage));
   EXPECT_NEAR(Booked(mangler), Lost(near), 1e-3f);
   EXPECT_THAT((std::array{Lost(aimedAt), Lost(friendly), Lost(far)}), Each(0));
 
   Seconds(1);
   Adopt(kMine, TypeLaw::All_Gunpowder);
   shell();
-  EXPECT_THAT(Lost(far), IsAbout(4));
+  EXPECT_THAT(Lost(far), IsAbout(mangler.damage));
   ASSERT_THAT(Lent(TypePool::PX_BoomArea), SizeIs(1));
   EXPECT_THAT(Lent(TypePool::PX_BoomArea)[0]->Scale(), IsNear(Vec3(0.39f)));
 }

@@ -24,7 +24,8 @@ TEST_F(Buildings, ATowerLinesUpShootsByItsSidesLawsUntilStoppedAndGoesHome) {
   Seconds(10);
   buildings.StopFight();
   Seconds(1);
-  EXPECT_THAT(Lost(target), IsAbout(10 * 6.5f * 1.1f * 3 * 2));
+  // Ten seconds of hits, each of the tower's damage on average.
+  EXPECT_THAT(Lost(target), IsAbout(10 * tower.damage / tower.betweenHit));
   EXPECT_THAT(Lent(TypePool::arrow1), IsEmpty());
 
   field.Recover();
@@ -61,7 +62,7 @@ TEST_F(Buildings, AnOrchardHoldsAndHurtsAsManyAsItHasRootsUntilTheRecovery) {
   Frames();
   const UnitList held = rooted();
   ASSERT_THAT(held, SizeIs(6));
-  for (const Ref<UnitOne>& unit : held) EXPECT_THAT(Lost(*unit), IsAbout(2.5f));
+  for (const Ref<UnitOne>& unit : held) EXPECT_THAT(Lost(*unit), IsAbout(orchard.damage));
   EXPECT_NEAR(Booked(orchard), 900 - units.GetHP_allEnemy(), 1e-2f);
 
   const Vec2 spot = held[1]->Get_pos2();
@@ -122,7 +123,7 @@ TEST_F(Buildings, ACemeteryRaisesOneImpFromEachFallenNeighbourButNoHorse) {
 }
 
 TEST_F(Buildings, AnAltarCallsADemonALevelAndEachDeathOnItsSideFeedsThemOnce) {
-  Building(kMine, Orc_Tower_DemonsAltar, 3);
+  const CellOne& altar = *Building(kMine, Orc_Tower_DemonsAltar, 3).cellOneActiv;
   UnitOne &ally = One(kMine), &foe = One(kTheirs);
   for (int battle = 0; battle < 2; ++battle) {
     field.LineUp();
@@ -134,7 +135,7 @@ TEST_F(Buildings, AnAltarCallsADemonALevelAndEachDeathOnItsSideFeedsThemOnce) {
     Seconds(1.5);
     constexpr float kTwoDeaths = 1.005f * 1.005f;
     EXPECT_THAT(Vec3(demons[1]->health, demons[1]->damage, demons[1]->node().Scale().x),
-                IsNear(Vec3(55, 8, 1) * kTwoDeaths));
+                IsNear(Vec3(altar.statCurent_HP, altar.statCurent_Damage, 1) * kTwoDeaths));
     field.Recover();
     Frames();
     EXPECT_FALSE(demons[0] || demons[1] || demons[2]);

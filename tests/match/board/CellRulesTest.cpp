@@ -47,9 +47,10 @@ TEST_F(CellRules, LevelsAddUpAndAReusedCellStartsAfresh) {
   CellOne& cell = Put(Human_Unit_Knight, 0, 0, 2);
   cell.UseCard(Human_Better_WildCard);
   cell.UseCard(Elf_Better_Procreate);
-  EXPECT_EQ(cell.Get_HodCell().Get_ListUnitOne().size(), 18u);
-  EXPECT_EQ(cell.statCurent_HP, 25);
-  EXPECT_EQ(cell.statCurent_Damage, 6);
+  const CardLevel knights = Row(Human_Unit_Knight, 3);
+  EXPECT_EQ(cell.Get_HodCell().Get_ListUnitOne().size(), knights.count + 9u);
+  EXPECT_FLOAT_EQ(cell.statCurent_HP, knights.hp);
+  EXPECT_FLOAT_EQ(cell.statCurent_Damage, knights.damage);
 
   const Ref<CellOne> neighbour = Put(Human_Build_Tower, 1, 0), diagonal = Put(Human_Unit_Archer, 1, 1);
   cell.UseCard(Orc_Better_Sacrifice);
@@ -61,9 +62,10 @@ TEST_F(CellRules, LevelsAddUpAndAReusedCellStartsAfresh) {
   EXPECT_EQ(Gold(), 60);
   Match().AdoptLaw(true, TypeLaw::Alf_Populate);
   cell.UseCard(Human_Unit_Soldier);
-  EXPECT_EQ(cell.Stat_countUnit, 12);
-  EXPECT_EQ(cell.statCurent_Damage, 2);
-  EXPECT_EQ(cell.statCurent_HitsSecond, 0.5f);
+  const CardLevel soldiers = Row(Human_Unit_Soldier);
+  EXPECT_EQ(cell.Stat_countUnit, 2 * soldiers.count);
+  EXPECT_FLOAT_EQ(cell.statCurent_Damage, soldiers.damage);
+  EXPECT_FLOAT_EQ(cell.statCurent_HitsSecond, soldiers.rate);
 }
 
 TEST_F(CellRules, OverInvestmentCostsOnlyThePlayer) {
@@ -95,7 +97,7 @@ TEST_F(CellRules, IncomeFeedsDispensersAndThenMercenaries) {
   EXPECT_EQ(Gold(), 3 + 4 * 3);
   EXPECT_EQ(mercenaries.Stat_countUnit, 2);
   Set(Game_Gold, 0);
-  EXPECT_FLOAT_EQ(dispenser.statCurent_HitsSecond, 1.4f * std::pow(1.015f, 4.f));
+  EXPECT_FLOAT_EQ(dispenser.statCurent_HitsSecond, Row(Greed_Tower_Dispenser).rate * std::pow(1.015f, 4.f));
   Await(mercenaries.JobCell({}));
   EXPECT_EQ(mercenaries.Get_HodCell().Get_ListUnitOne().size(), 1u);
 
@@ -119,14 +121,17 @@ TEST_F(CellRules, BoostersWorkOnTheirNeighbours) {
     CellOne &tower = Put(Human_Build_Tower, -1, 0), &altar = Put(Orc_Tower_DemonsAltar, 0, 1);
     Await(Put(c.booster, 0, 0, 2).JobCell({}));
 
-    EXPECT_EQ(units.Stat_countUnit, 6 + c.recruits);
-    EXPECT_FLOAT_EQ(units.statCurent_HP, 10 * c.health);
-    EXPECT_FLOAT_EQ(units.statCurent_Damage, 2 * c.damage);
-    EXPECT_FLOAT_EQ(units.statCurent_HitsSecond, 0.5f * c.rate);
-    EXPECT_FLOAT_EQ(tower.statCurent_Damage, 5 * c.towerDamage);
-    EXPECT_FLOAT_EQ(altar.statCurent_Damage, 6 * c.altarDamage);
-    EXPECT_FLOAT_EQ(altar.statCurent_HitsSecond, 0.9f * c.altarRate);
-    EXPECT_EQ(diagonal.Stat_countUnit + diagonal.statCurent_HP + diagonal.statCurent_Damage, 18);
+    const CardLevel soldiers = Row(Human_Unit_Soldier), towers = Row(Human_Build_Tower),
+                    altars = Row(Orc_Tower_DemonsAltar);
+    EXPECT_EQ(units.Stat_countUnit, soldiers.count + c.recruits);
+    EXPECT_FLOAT_EQ(units.statCurent_HP, soldiers.hp * c.health);
+    EXPECT_FLOAT_EQ(units.statCurent_Damage, soldiers.damage * c.damage);
+    EXPECT_FLOAT_EQ(units.statCurent_HitsSecond, soldiers.rate * c.rate);
+    EXPECT_FLOAT_EQ(tower.statCurent_Damage, towers.damage * c.towerDamage);
+    EXPECT_FLOAT_EQ(altar.statCurent_Damage, altars.damage * c.altarDamage);
+    EXPECT_FLOAT_EQ(altar.statCurent_HitsSecond, altars.rate * c.altarRate);
+    EXPECT_FLOAT_EQ(diagonal.Stat_countUnit + diagonal.statCurent_HP + diagonal.statCurent_Damage,
+                    soldiers.count + soldiers.hp + soldiers.damage);
   }
 }
 
@@ -136,7 +141,8 @@ TEST_F(CellRules, TheManglerGainsOnlyWhileItFindsAVictim) {
   Await(mangler.JobCell({}));
   Await(mangler.JobCell({}));
   EXPECT_EQ(CardOn(victim), TypeCard::not_);
-  EXPECT_EQ(mangler.statCurent_Damage, 6 + 3 * 2);
+  EXPECT_FLOAT_EQ(mangler.statCurent_Damage,
+                  Row(Orc_Tower_Mangler, 2).damage + 2 * Row(Human_Unit_Knight).count);
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ TEST_F(MatchFlow, ALostBattleCostsAHeartButNoUnits) {
   Put(Human_Unit_Knight, 0, 0, 3, false);
   FightAt(5);
   EXPECT_FALSE(IsOpen(TypeWind::Start_WaitingOpponent));
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"25", "225"}));
+  const CardLevel mine = Row(Human_Unit_Archer), theirs = Row(Human_Unit_Knight, 3);
+  const auto health = [](const CardLevel& group) { return Format("{0}", group.count * group.hp); };
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({health(mine), health(theirs)}));
   AwaitStage(6);
 
   EXPECT_EQ(Progress().Get<int>(GameHeart_my), 4);
@@ -61,7 +63,7 @@ TEST_F(MatchFlow, ALostBattleCostsAHeartButNoUnits) {
   int home = 0;
   for (const Node* child : archers.node().Children())
     home += child->Find<UnitOne>() && child->IsActive() && Length(child->LocalPosition()) < 0.6f;
-  EXPECT_EQ(home, 5);
+  EXPECT_EQ(home, mine.count);
 }
 
 TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {

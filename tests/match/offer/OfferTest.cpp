@@ -141,8 +141,11 @@ TEST_F(CardOffer, HoldingACellShowsItsLiveStats) {
     Release();
     return texts;
   };
-  EXPECT_THAT(textsWhileHolding(Cell(0, 0, false)),
-              testing::IsSupersetOf({"6", "23.46", "5.00", "0.45 / sec."}));
+  const CardLevel knights = Row(Human_Unit_Knight, 2);
+  EXPECT_THAT(
+      textsWhileHolding(Cell(0, 0, false)),
+      testing::IsSupersetOf({Format("{0}", knights.count), std::string("23.46"),
+                             Format("{0:F2}", knights.damage), Format("{0:F2} / sec.", knights.rate)}));
   EXPECT_THAT(textsWhileHolding(Cell(0, 0)), testing::IsSupersetOf({"7.00", "1.20", "0.70 / sec."}));
   Press(PixelOf(Cell(1, 1).node()));
   EXPECT_FALSE(IsOpen(TypeWind::GameInfoTopCard));
