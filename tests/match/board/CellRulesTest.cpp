@@ -55,7 +55,7 @@ TEST_F(CellRules, LevelsAddUpAndAReusedCellStartsAfresh) {
   const Ref<CellOne> neighbour = Put(Human_Build_Tower, 1, 0), diagonal = Put(Human_Unit_Archer, 1, 1);
   cell.UseCard(Orc_Better_Sacrifice);
   EXPECT_EQ(CardOn(cell), TypeCard::not_);
-  EXPECT_EQ(neighbour->statCurent_Damage, 7);
+  EXPECT_FLOAT_EQ(neighbour->statCurent_Damage, Row(Human_Build_Tower, 2).damage);
   EXPECT_EQ(diagonal->Get_HodCell().Get_LvL(), 1);
 
   neighbour->UseCard(Greed_Better_Mortage);
@@ -71,13 +71,14 @@ TEST_F(CellRules, LevelsAddUpAndAReusedCellStartsAfresh) {
 TEST_F(CellRules, OverInvestmentCostsOnlyThePlayer) {
   StartAlone();
   Set(Game_Gold, 31);
+  const CardLevel soldiers = Row(Human_Unit_Soldier);
   for (const bool isMy : {true, false}) {
     CellOne& cell = Put(Human_Unit_Soldier, 0, 0, 1, isMy);
     cell.UseCard(Greed_Better_OverInvest);
     Seconds(0.7);
-    EXPECT_FLOAT_EQ(cell.statCurent_Damage, 2.3f);
-    EXPECT_FLOAT_EQ(cell.statCurent_HitsSecond, 0.575f);
-    EXPECT_FLOAT_EQ(cell.statCurent_HP, 11.5f);
+    EXPECT_FLOAT_EQ(cell.statCurent_Damage, soldiers.damage * 1.15f);
+    EXPECT_FLOAT_EQ(cell.statCurent_HitsSecond, soldiers.rate * 1.15f);
+    EXPECT_FLOAT_EQ(cell.statCurent_HP, soldiers.hp * 1.15f);
     EXPECT_EQ(Gold(), 1);
   }
   EXPECT_EQ(Progress().Get<float>(Game_Gold_enemy), 0);

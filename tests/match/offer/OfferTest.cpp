@@ -146,7 +146,11 @@ TEST_F(CardOffer, HoldingACellShowsItsLiveStats) {
       textsWhileHolding(Cell(0, 0, false)),
       testing::IsSupersetOf({Format("{0}", knights.count), std::string("23.46"),
                              Format("{0:F2}", knights.damage), Format("{0:F2} / sec.", knights.rate)}));
-  EXPECT_THAT(textsWhileHolding(Cell(0, 0)), testing::IsSupersetOf({"7.00", "1.20", "0.70 / sec."}));
+  // A cemetery fights through its imps, at the cemetery's level.
+  const CardLevel imps = Row(Orc_Unit_Imp, 2);
+  EXPECT_THAT(textsWhileHolding(Cell(0, 0)),
+              testing::IsSupersetOf({Format("{0:F2}", imps.hp), Format("{0:F2}", imps.damage),
+                                     Format("{0:F2} / sec.", imps.rate)}));
   Press(PixelOf(Cell(1, 1).node()));
   EXPECT_FALSE(IsOpen(TypeWind::GameInfoTopCard));
 }
