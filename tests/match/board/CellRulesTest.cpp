@@ -136,6 +136,15 @@ TEST_F(CellRules, BoostersWorkOnTheirNeighbours) {
   }
 }
 
+TEST_F(CellRules, ACardOfUnitsAndATowerIsBoostedForEach) {
+  StartAlone();
+  // No shipped card is both, but a table may make one so.
+  const_cast<CardTable&>(Service<CardSaver>().Get_CardTable(Human_Unit_Soldier)).isTower = true;
+  CellOne& units = Put(Human_Unit_Soldier, 1, 0);
+  Await(Put(Human_Build_Blacksmith, 0, 0).JobCell({}));
+  EXPECT_FLOAT_EQ(units.statCurent_Damage, Row(Human_Unit_Soldier).damage * 1.02f * 1.02f);
+}
+
 TEST_F(CellRules, TheManglerGainsOnlyWhileItFindsAVictim) {
   StartAlone();
   CellOne &victim = Put(Human_Unit_Knight, 1, 0), &mangler = Put(Orc_Tower_Mangler, 0, 0, 2);
