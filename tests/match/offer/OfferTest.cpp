@@ -50,6 +50,31 @@ TEST_F(CardOffer, ATapOnTheVeryTopOfACardDoesNotSellIt) {
   }
 }
 
+TEST_F(CardOffer, ACardThatFindsNoPlaceFliesBackUnlessTheFingerIsBackOverTheRow) {
+  StartAlone();
+  SkipTo(1);
+  const Node& marker = *Scene().GetBelow<UserAction_Card>().TFM_begunock;
+  const auto isParked = [&] { return Distance(marker.Position(), Vec3(-1000, -1000, -1000)) < 1; };
+  const Vec2 card = Look().cards.at(0).at;
+  struct Case {
+    const char* where;
+    Vec2 finger;
+    bool isFlyingBack;
+  };
+  for (const auto& [where, finger, isFlyingBack] :
+       {Case{"the opponent's cell", Under(PixelOf(Cell(0, 0, false).node())), true},
+        Case{"a closed cell", Under(PixelOf(Cell(2, 2).node())), true},
+        Case{"the offer row", {card.x, ScreenSize().y * 0.05f}, false}}) {
+    Press(card);
+    MoveTo(finger);
+    Release();
+    EXPECT_NE(isParked(), isFlyingBack) << where;
+    Seconds(0.6);
+    EXPECT_TRUE(isParked()) << where;
+    EXPECT_EQ(Offered().size(), 3u) << where;
+  }
+}
+
 TEST_F(CardOffer, RerollsGetDearerUnlessTheyAreFree) {
   StartAlone();
   SkipTo(1);
