@@ -1,5 +1,6 @@
 #include <set>
 
+#include "framework/hands/HandManager.h"
 #include "match/MatchTest.h"
 
 namespace game {
@@ -73,6 +74,30 @@ TEST_F(CardOffer, ACardThatFindsNoPlaceFliesBackUnlessTheFingerIsBackOverTheRow)
     EXPECT_TRUE(isParked()) << where;
     EXPECT_EQ(Offered().size(), 3u) << where;
   }
+}
+
+TEST_F(CardOffer, TheTutorialsHandShowsTheFirstDragOnlyWhileTheBaseWaits) {
+  const auto isHandShown = [&] {
+    return dynamic_cast<Component&>(Service<IHandManager>()).node().GetBelow<SceneState>().IsVisible();
+  };
+  const auto isOffered = [&] {
+    return runtime->tree().CurrentSceneIndex() == kMatchScene && Offer().TFM_Bottom->ChildCount() > 0;
+  };
+  Launch();
+  ASSERT_TRUE(RunUntil(isOffered));
+  Offer().DelCard(Offer().TFM_Bottom->GetBelow<UI_Card>());
+  Seconds(2);
+  EXPECT_FALSE(isHandShown()) << "the card it would point at is gone";
+
+  Launch();
+  ASSERT_TRUE(RunUntil(isOffered));
+  Seconds(0.9);
+  EXPECT_FALSE(isHandShown());
+  ASSERT_TRUE(RunUntil(isHandShown, 0.2));
+  AwaitScene(kMatchScene);
+  DragCard(0, *Board().TFM_cellForTutorial);
+  EXPECT_EQ(CardOn(Cell(0, -1)), Human_Base_Castle);
+  EXPECT_FALSE(isHandShown());
 }
 
 TEST_F(CardOffer, RerollsGetDearerUnlessTheyAreFree) {
