@@ -145,6 +145,16 @@ TEST_F(CellRules, ACardOfUnitsAndATowerIsBoostedForEach) {
   EXPECT_FLOAT_EQ(units.statCurent_Damage, Row(Human_Unit_Soldier).damage * 1.02f * 1.02f);
 }
 
+TEST_F(CellRules, ExplorationOpensWhatIsLeftWhenThatIsLessThanThree) {
+  StartAlone();
+  CellList& cells = Board().CellsOf(true);
+  for (std::size_t i = 2; i < cells.size(); ++i) cells[i]->SetOpen();
+  Board().DoLaw_All_Exploration(true);
+  EXPECT_EQ(CountOpen(true), std::ssize(cells));
+  Board().DoLaw_All_Exploration(true);
+  EXPECT_EQ(CountOpen(true), std::ssize(cells));
+}
+
 TEST_F(CellRules, TheManglerGainsOnlyWhileItFindsAVictim) {
   StartAlone();
   CellOne &victim = Put(Human_Unit_Knight, 1, 0), &mangler = Put(Orc_Tower_Mangler, 0, 0, 2);
