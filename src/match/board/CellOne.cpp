@@ -75,8 +75,8 @@ void CellOne::EarnGold(int gold) {
   }
 }
 
-void CellOne::Announce(TypeUIFly kind, const std::string& text) const {
-  RaiseText(*uiFlyManager, kind, Get_pos3(), text, isMy ? Prominence::Full : Prominence::Half);
+void CellOne::Announce(TypeUIFly kind, const std::string& text, bool isBySide) const {
+  RaiseText(*uiFlyManager, kind, Get_pos3(), text, isBySide ? Prominence::Full : Prominence::Half);
 }
 
 void CellOne::Sparkle() const { poolManager->Get_element(TypePool::PX_Upgrade, Get_pos3()); }

@@ -74,7 +74,9 @@ class CellOne : public AbstractBehaviour, public IOnChangeDataMain {
 
   // Pays the cell's side, and shows it.
   void EarnGold(int gold);
-  void Announce(TypeUIFly kind, const std::string& text) const;
+  void Announce(TypeUIFly kind, const std::string& text) const { Announce(kind, text, isMy); }
+  // At the size of the side whose doing it is, which a neighbour of the other half may not share.
+  void Announce(TypeUIFly kind, const std::string& text, bool isBySide) const;
   void Sparkle() const;
 
   void Sellect(float alpha);

@@ -99,7 +99,8 @@ Task HodCell_Build::JobCell_PlusUnit(CancellationToken token) {
   return Work(token, [this] {
     if (listCellOne_BUF.empty()) return;
     CellOne& group = *Rand::List(listCellOne_BUF);
-    group.Announce(TypeUIFly::UnitText, gameSettingMM->IsPopulated(cellOne->isMy) ? "+2" : "+1");
+    group.Announce(TypeUIFly::UnitText, gameSettingMM->IsPopulated(cellOne->isMy) ? "+2" : "+1",
+                   cellOne->isMy);
     group.PlusUnit(1);
   });
 }
@@ -125,7 +126,7 @@ Task HodCell_Build::JobCell_PlusSpeedHit(CancellationToken token) {
 Task HodCell_Build::BoostTargets(CancellationToken token, float CellOne::*stat, TypeUIFly shownAs) {
   return Work(token, [=, this] {
     for (const Ref<CellOne>& target : listCellOne_BUF) {
-      target->Announce(shownAs, "+2%");
+      target->Announce(shownAs, "+2%", cellOne->isMy);
       (*target).*stat *= kBoostFactor;
       target->ChangeStat();
     }
@@ -138,7 +139,7 @@ Task HodCell_Build::JobCell_Mangler(CancellationToken token) {
     TargetNeighbouringUnits();
     if (listCellOne_BUF.empty()) return;
     CellOne& victim = *Rand::List(listCellOne_BUF);
-    victim.Announce(TypeUIFly::MinusUnitText, "-1");
+    victim.Announce(TypeUIFly::MinusUnitText, "-1", cellOne->isMy);
     victim.MinusUnit(1);
     cellOne->Announce(TypeUIFly::DamageText, Format("+{0}", kDamagePerMangledUnit));
     cellOne->statCurent_Damage += kDamagePerMangledUnit;
@@ -147,15 +148,19 @@ Task HodCell_Build::JobCell_Mangler(CancellationToken token) {
 }
 
 void HodCell_Build::TargetNeighbouringUnits() {
-  TargetNeighbouringUnitsAndTowers();
-  std::erase_if(listCellOne_BUF, [](const Ref<CellOne>& cell) { return !cell->Get_cardTableActiv().isUnit; });
+  listCellOne_BUF.clear();
+  for (const Ref<CellOne>& neighbour : cellOne->friendS) {
+    if (neighbour->Get_cardTableActiv().isUnit) listCellOne_BUF.push_back(neighbour);
+  }
 }
 
+// A card that makes both units and a tower is boosted for each.
 void HodCell_Build::TargetNeighbouringUnitsAndTowers() {
   listCellOne_BUF.clear();
   for (const Ref<CellOne>& neighbour : cellOne->friendS) {
     const CardTable& card = neighbour->Get_cardTableActiv();
-    if (card.isUnit || card.isTower) listCellOne_BUF.push_back(neighbour);
+    if (card.isUnit) listCellOne_BUF.push_back(neighbour);
+    if (card.isTower) listCellOne_BUF.push_back(neighbour);
   }
 }
 

@@ -55,7 +55,7 @@ TEST_F(CellRules, LevelsAddUpAndAReusedCellStartsAfresh) {
   const Ref<CellOne> neighbour = Put(Human_Build_Tower, 1, 0), diagonal = Put(Human_Unit_Archer, 1, 1);
   cell.UseCard(Orc_Better_Sacrifice);
   EXPECT_EQ(CardOn(cell), TypeCard::not_);
-  EXPECT_EQ(neighbour->statCurent_Damage, 7);
+  EXPECT_FLOAT_EQ(neighbour->statCurent_Damage, Row(Human_Build_Tower, 2).damage);
   EXPECT_EQ(diagonal->Get_HodCell().Get_LvL(), 1);
 
   neighbour->UseCard(Greed_Better_Mortage);
@@ -71,13 +71,14 @@ TEST_F(CellRules, LevelsAddUpAndAReusedCellStartsAfresh) {
 TEST_F(CellRules, OverInvestmentCostsOnlyThePlayer) {
   StartAlone();
   Set(Game_Gold, 31);
+  const CardLevel soldiers = Row(Human_Unit_Soldier);
   for (const bool isMy : {true, false}) {
     CellOne& cell = Put(Human_Unit_Soldier, 0, 0, 1, isMy);
     cell.UseCard(Greed_Better_OverInvest);
     Seconds(0.7);
-    EXPECT_FLOAT_EQ(cell.statCurent_Damage, 2.3f);
-    EXPECT_FLOAT_EQ(cell.statCurent_HitsSecond, 0.575f);
-    EXPECT_FLOAT_EQ(cell.statCurent_HP, 11.5f);
+    EXPECT_FLOAT_EQ(cell.statCurent_Damage, soldiers.damage * 1.15f);
+    EXPECT_FLOAT_EQ(cell.statCurent_HitsSecond, soldiers.rate * 1.15f);
+    EXPECT_FLOAT_EQ(cell.statCurent_HP, soldiers.hp * 1.15f);
     EXPECT_EQ(Gold(), 1);
   }
   EXPECT_EQ(Progress().Get<float>(Game_Gold_enemy), 0);
@@ -133,6 +134,25 @@ TEST_F(CellRules, BoostersWorkOnTheirNeighbours) {
     EXPECT_FLOAT_EQ(diagonal.Stat_countUnit + diagonal.statCurent_HP + diagonal.statCurent_Damage,
                     soldiers.count + soldiers.hp + soldiers.damage);
   }
+}
+
+TEST_F(CellRules, ACardOfUnitsAndATowerIsBoostedForEach) {
+  StartAlone();
+  // No shipped card is both, but a table may make one so.
+  const_cast<CardTable&>(Service<CardSaver>().Get_CardTable(Human_Unit_Soldier)).isTower = true;
+  CellOne& units = Put(Human_Unit_Soldier, 1, 0);
+  Await(Put(Human_Build_Blacksmith, 0, 0).JobCell({}));
+  EXPECT_FLOAT_EQ(units.statCurent_Damage, Row(Human_Unit_Soldier).damage * 1.02f * 1.02f);
+}
+
+TEST_F(CellRules, ExplorationOpensWhatIsLeftWhenThatIsLessThanThree) {
+  StartAlone();
+  CellList& cells = Board().CellsOf(true);
+  for (std::size_t i = 2; i < cells.size(); ++i) cells[i]->SetOpen();
+  Board().DoLaw_All_Exploration(true);
+  EXPECT_EQ(CountOpen(true), std::ssize(cells));
+  Board().DoLaw_All_Exploration(true);
+  EXPECT_EQ(CountOpen(true), std::ssize(cells));
 }
 
 TEST_F(CellRules, TheManglerGainsOnlyWhileItFindsAVictim) {

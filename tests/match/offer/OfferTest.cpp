@@ -1,5 +1,6 @@
 #include <set>
 
+#include "framework/hands/HandManager.h"
 #include "match/MatchTest.h"
 
 namespace game {
@@ -48,6 +49,55 @@ TEST_F(CardOffer, ATapOnTheVeryTopOfACardDoesNotSellIt) {
     EXPECT_EQ(Offered().size(), 3u) << height;
     EXPECT_EQ(Gold(), 0) << height;
   }
+}
+
+TEST_F(CardOffer, ACardThatFindsNoPlaceFliesBackUnlessTheFingerIsBackOverTheRow) {
+  StartAlone();
+  SkipTo(1);
+  const Node& marker = *Scene().GetBelow<UserAction_Card>().TFM_begunock;
+  const auto isParked = [&] { return Distance(marker.Position(), Vec3(-1000, -1000, -1000)) < 1; };
+  const Vec2 card = Look().cards.at(0).at;
+  struct Case {
+    const char* where;
+    Vec2 finger;
+    bool isFlyingBack;
+  };
+  for (const auto& [where, finger, isFlyingBack] :
+       {Case{"the opponent's cell", Under(PixelOf(Cell(0, 0, false).node())), true},
+        Case{"a closed cell", Under(PixelOf(Cell(2, 2).node())), true},
+        Case{"the offer row", {card.x, ScreenSize().y * 0.05f}, false}}) {
+    Press(card);
+    MoveTo(finger);
+    Release();
+    EXPECT_NE(isParked(), isFlyingBack) << where;
+    Seconds(0.6);
+    EXPECT_TRUE(isParked()) << where;
+    EXPECT_EQ(Offered().size(), 3u) << where;
+  }
+}
+
+TEST_F(CardOffer, TheTutorialsHandShowsTheFirstDragOnlyWhileTheBaseWaits) {
+  const auto isHandShown = [&] {
+    return dynamic_cast<Component&>(Service<IHandManager>()).node().GetBelow<SceneState>().IsVisible();
+  };
+  const auto isOffered = [&] {
+    return runtime->tree().CurrentSceneIndex() == kMatchScene && Offer().TFM_Bottom->ChildCount() > 0;
+  };
+  Launch();
+  ASSERT_TRUE(RunUntil(isOffered));
+  Offer().DelCard(Offer().TFM_Bottom->GetBelow<UI_Card>());
+  Seconds(2);
+  EXPECT_FALSE(isHandShown()) << "the card it would point at is gone";
+
+  Launch();
+  ASSERT_TRUE(RunUntil(isOffered));
+  Seconds(0.9);
+  EXPECT_FALSE(isHandShown());
+  ASSERT_TRUE(RunUntil(isHandShown, 0.2));
+  AwaitScene(kMatchScene);
+  DragCard(0, *Board().TFM_cellForTutorial);
+  EXPECT_EQ(CardOn(Cell(0, -1)), Human_Base_Castle);
+  EXPECT_FALSE(isHandShown());
 }
 
 TEST_F(CardOffer, RerollsGetDearerUnlessTheyAreFree) {
@@ -146,7 +196,11 @@ TEST_F(CardOffer, HoldingACellShowsItsLiveStats) {
       textsWhileHolding(Cell(0, 0, false)),
       testing::IsSupersetOf({Format("{0}", knights.count), std::string("23.46"),
                              Format("{0:F2}", knights.damage), Format("{0:F2} / sec.", knights.rate)}));
-  EXPECT_THAT(textsWhileHolding(Cell(0, 0)), testing::IsSupersetOf({"7.00", "1.20", "0.70 / sec."}));
+  // A cemetery fights through its imps, at the cemetery's level.
+  const CardLevel imps = Row(Orc_Unit_Imp, 2);
+  EXPECT_THAT(textsWhileHolding(Cell(0, 0)),
+              testing::IsSupersetOf({Format("{0:F2}", imps.hp), Format("{0:F2}", imps.damage),
+                                     Format("{0:F2} / sec.", imps.rate)}));
   Press(PixelOf(Cell(1, 1).node()));
   EXPECT_FALSE(IsOpen(TypeWind::GameInfoTopCard));
 }
