@@ -4,6 +4,7 @@
 #include "battle/body/GameSubject.h"
 #include "framework/pools/PoolManager.h"
 #include "support/Battlefield.h"
+#include "support/CardLevel.h"
 #include "support/Near.h"
 #include "support/RuntimeTest.h"
 
@@ -36,6 +37,11 @@ class BattleTest : public RuntimeTest {
   }
   BuildOne& Building(bool isMy, TypeCard card, int level = 1) {
     return *field.Place(isMy, NextPlace(isMy), card, level).Get_HodCell().Get_BuildOne();
+  }
+
+  // What a card's row gives at a level.
+  CardLevel Row(TypeCard card, int level = 1) const {
+    return LevelOf(field.Service<CardSaver>().Get_CardTable(card), level);
   }
 
   void Adopt(bool isMy, TypeLaw law) { field.Service<GameSettingMM>().AdoptLaw(isMy, law); }

@@ -127,8 +127,7 @@ void UnitOne::Dispose() {
 
 void UnitOne::IncreaseAllStats(float increase) {
   isAlive_future = true;
-  // The arrows in flight do not grow with it, or it would stay doomed by more than will ever land.
-  health_future += health * (increase - 1);
+  health_future *= increase;
   health *= increase;
   damage *= increase;
   hitsSecond *= increase;

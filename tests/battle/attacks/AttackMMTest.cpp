@@ -16,7 +16,7 @@ TEST_F(Attacks, ABlowIsSpreadScaledForTheOpponentAndBookedUpToTheHealthLeft) {
     std::vector<float> blows;
     for (int i = 0; i < 100; ++i) {
       const float before = to->health;
-      EXPECT_THAT(attacks.SwordAttackUnit(*from, *to), IsAbout(1 / 0.5f / 3));
+      EXPECT_THAT(attacks.SwordAttackUnit(*from, *to), IsAbout(1 / Row(Human_Unit_Soldier).rate / 3));
       blows.push_back(before - to->health);
     }
     EXPECT_NEAR(std::ranges::min(blows), base * 0.8f, 0.3f);

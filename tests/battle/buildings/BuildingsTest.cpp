@@ -60,8 +60,10 @@ TEST_F(Buildings, AnOrchardHoldsAndHurtsAsManyAsItHasRootsUntilTheRecovery) {
   field.LineUp();
   field.Fight();
   Frames();
+  const int roots = Row(Elf_Tower_Orchard, 2).count;
+  ASSERT_LT(roots, 9);
   const UnitList held = rooted();
-  ASSERT_THAT(held, SizeIs(6));
+  ASSERT_THAT(held, SizeIs(roots));
   for (const Ref<UnitOne>& unit : held) EXPECT_THAT(Lost(*unit), IsAbout(orchard.damage));
   EXPECT_NEAR(Booked(orchard), 900 - units.GetHP_allEnemy(), 1e-2f);
 
@@ -69,8 +71,8 @@ TEST_F(Buildings, AnOrchardHoldsAndHurtsAsManyAsItHasRootsUntilTheRecovery) {
   held[0]->Die();
   Seconds(2);
   EXPECT_THAT(held[1]->Get_pos2(), IsNear(spot));
-  EXPECT_THAT(rooted(), SizeIs(6));
-  EXPECT_THAT(Lent(TypePool::Game_Root), SizeIs(6));
+  EXPECT_THAT(rooted(), SizeIs(roots));
+  EXPECT_THAT(Lent(TypePool::Game_Root), SizeIs(roots));
 
   field.Recover();
   EXPECT_THAT(Lent(TypePool::Game_Root), IsEmpty());
@@ -112,7 +114,7 @@ TEST_F(Buildings, ACemeteryRaisesOneImpFromEachFallenNeighbourButNoHorse) {
   ASSERT_THAT(imps, SizeIs(2));
   EXPECT_THAT((std::array{imps[0]->Get_pos2(), imps[1]->Get_pos2()}),
               UnorderedElementsAre(IsNear(neighbours[0]->Get_pos2()), IsNear(neighbours[1]->Get_pos2())));
-  EXPECT_EQ(imps[1]->health, 7);
+  EXPECT_EQ(imps[1]->health, Row(Orc_Unit_Imp, 2).hp);
   imps[0]->Die();
   EXPECT_THAT(units.UnitsOf(kMine), SizeIs(1));
   EXPECT_TRUE(RunUntil([&] { return Booked(cemetery) > 0; }, 5));
