@@ -17,7 +17,8 @@ inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 // The machine's UTC time, in ticks of 100 ns since the start of the year 1.
 std::int64_t SystemUtcTicks();
 
-enum class HapticPreset { SoftImpact, MediumImpact, Selection, Success };
+// The codes of the haptics presets as the platform's library numbers them.
+enum class HapticPreset { Selection = 0, Success = 1, MediumImpact = 5, SoftImpact = 8 };
 
 class Platform {
  public:

@@ -7,7 +7,8 @@
 namespace Kernova {
 
 template <class IOnBegin, class IOnEnd>
-bool TouchManager::Segment<IOnBegin, IOnEnd>::Follow(float step, float pauseMaxTime) {
+template <class OnMove>
+bool TouchManager::Segment<IOnBegin, IOnEnd>::Follow(float step, float pauseMaxTime, const OnMove& onMove) {
   constexpr float kStill = 0.0001f;
   if (Matt::Identical_float(step, 0, kStill)) {
     if (isOpen && (pauseTime += DeltaTime()) >= pauseMaxTime) Close();
@@ -19,6 +20,7 @@ bool TouchManager::Segment<IOnBegin, IOnEnd>::Follow(float step, float pauseMaxT
     onBegin.Notify(isForward);
     isOpen = true;
   }
+  onMove();
   pauseTime = 0;
   return true;
 }
@@ -67,11 +69,11 @@ void TouchManager::Begin(Vec2 posPixel) {
 void TouchManager::Hold(Vec2 pos) {
   OnTouchCurrent.Notify(pos);
   const Vec2 step = pos - lastPos;
-  const bool movedX = horizontal.Follow(step.x, pauseMaxTime);
-  if (movedX)
+  const bool movedX = horizontal.Follow(step.x, pauseMaxTime, [&] {
     OnTouchCurrentHorizontal.Notify(step.x * coefficient__OnePixel_w, step.x * coefficient__OnePixel_h);
-  const bool movedY = vertical.Follow(step.y, pauseMaxTime);
-  if (movedY) OnTouchCurrentVertical.Notify(step.y * coefficient__OnePixel_h);
+  });
+  const bool movedY = vertical.Follow(
+      step.y, pauseMaxTime, [&] { OnTouchCurrentVertical.Notify(step.y * coefficient__OnePixel_h); });
   if (movedX || movedY) MoveJoysticks(pos);
   OnTouchCurrentEndUpdate.Notify(pos);
   lastPos = pos;

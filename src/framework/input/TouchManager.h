@@ -34,8 +34,9 @@ class TouchManager : public AbstractService<ITouchManager>, public ITouchManager
     bool isForward = false;
     float pauseTime = 0;
 
-    // True when the finger moved along this axis.
-    bool Follow(float step, float pauseMaxTime);
+    // True when the finger moved along this axis; `onMove` then reports the step.
+    template <class OnMove>
+    bool Follow(float step, float pauseMaxTime, const OnMove& onMove);
     void Close();
   };
 

@@ -1,4 +1,5 @@
 #include "framework/input/SwipeManager.h"
+#include "framework/input/UserActionManager.h"
 #include "support/StageTest.h"
 
 namespace Kernova {
@@ -103,6 +104,31 @@ TEST_F(Touches, AFastSwipeIsReportedWhileMovingAndAsAFlick) {
   EXPECT_EQ(SwipesOfADrag(5, 2), 0);
   EXPECT_EQ(SwipesOfADrag(70, 4), 0);
   EXPECT_GT(SwipesOfADrag(20, 10), 8);
+}
+
+TEST_F(Touches, GesturesAreRegisteredByKindWhenTheirRegistryIsInstalled) {
+  struct Gesture : UserAction {
+    TypeUserAction Get_TypeUserAction() const override { return TypeUserAction::Card; }
+    bool IS_Action() const override { return false; }
+  };
+  struct Consumer : Component {
+    void OnCreate() override { gesture = &gestures->Get_UserAction(TypeUserAction::Card); }
+    Inject<IUserActionManager> gestures{this};
+    UserAction* gesture = nullptr;
+  };
+  Node& scene = Spawn([](Node& node) {
+    node.Add<Consumer>();
+    node.Add<UserActionManager>();
+    Node& asleep = node.AddChild("Asleep");
+    asleep.SetActive(false);
+    asleep.Add<Gesture>();
+    node.AddChild("Drag").Add<Gesture>();
+  });
+  EXPECT_EQ(scene.Get<Consumer>().gesture, &scene.GetBelow<Gesture>());
+  EXPECT_THROW(scene.Get<UserActionManager>().Get_UserAction(TypeUserAction::not_), KeyNotFoundError);
+
+  scene.GetBelow<Gesture>(Reach::All).node().SetActive(true);
+  EXPECT_THROW(scene.Get<UserActionManager>().Init(), DuplicateKeyError);
 }
 
 }  // namespace

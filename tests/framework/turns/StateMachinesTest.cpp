@@ -22,12 +22,23 @@ struct Turn : Hod {
   std::string& calls;
 };
 
+// Listens from before the first entry.
+struct Teller : AbstractBehaviour, IOnChangeHod {
+  explicit Teller(std::string& log) : calls(log) {}
+  void OnEnable() override { Observe(turns->OnChangeHod); }
+  void Do(On<IOnChangeHod>, Hod&) override { calls += "told "; }
+
+  Inject<IHodManager> turns{this};
+  std::string& calls;
+};
+
 using StateMachines = StageTest;
 
 TEST_F(StateMachines, TurnsAreInitialisedEnteredSwitchedAndDisposed) {
   std::string calls;
   auto& turns = LoadScene([&](Node& node) {
                   node.Add<HodManager>();
+                  node.Add<Teller>(calls);
                   node.Add<Turn<'a'>>(calls);
                   node.AddChild("b").Add<Turn<'b'>>(calls);
                   node.AddChild("c").Add<Turn<'c'>>(calls);
@@ -38,11 +49,17 @@ TEST_F(StateMachines, TurnsAreInitialisedEnteredSwitchedAndDisposed) {
   turns.SwitchHod<Turn<'a'>>();
   EXPECT_TRUE(turns.IsCurrentHod<Turn<'a'>>());
   LoadScene([](Node&) {});
-  EXPECT_EQ(calls, "basked bexit benter bexit aenter aexit adispose bdispose cdispose ");
+  EXPECT_EQ(calls, "basked bexit benter told bexit aenter told aexit adispose bdispose cdispose ");
 }
 
 TEST_F(StateMachines, AGameIsBegunOnceAndEndedOnce) {
+  struct Teller : Object, IOnChangeGameState {
+    void Do(On<IOnChangeGameState>, IGameState&) override { ++told; }
+    int told = 0;
+  } teller;
   IGameStateMachine& machine = Spawn().Add<GameStateMachine>();
+  ObserverHandleManager handles;
+  handles.Observe(machine.OnChangeGameState, teller);
   EXPECT_THROW(machine.CurrentGameState().WinGame(), NotImplementedError);
   machine.CurrentGameState().StartGame();
   EXPECT_TRUE(machine.data().isGame);
@@ -50,6 +67,7 @@ TEST_F(StateMachines, AGameIsBegunOnceAndEndedOnce) {
   machine.CurrentGameState().StartGame();
   EXPECT_FALSE(machine.data().isGame);
   EXPECT_TRUE(dynamic_cast<Lost_GameState*>(&machine.CurrentGameState()));
+  EXPECT_EQ(teller.told, 2);
 }
 
 TEST_F(StateMachines, TimeScaleRequestsMultiply) {
