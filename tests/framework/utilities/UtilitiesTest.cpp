@@ -86,8 +86,11 @@ TEST_F(Utilities, ListsAndTheirDumps) {
   DebugOnly::Array(list);
   DebugOnly::List(ArrayExtensions::Remove(std::vector{1, 2, 1}, 1));
   DebugOnly::List_Vector2({{0.5f, 0}});
+  DebugOnly::List_Vector3({{-0.5f, 2, 1.256f}, {}});
+  DebugOnly::Check(true, "y");
   DebugOnly::Check(false, "x");
-  EXPECT_THAT(platform.notes, ElementsAre("0 - a ...1 - d ...", "2..1..", "0 - (.5, ) ..."));
+  EXPECT_THAT(platform.notes, ElementsAre("0 - a ...1 - d ...", "2..1..", "0 - (.5, ) ...",
+                                          "0 - (-.5, 2, 1.26) ...1 - (, , ) ..."));
   EXPECT_THAT(TakeErrors(), ElementsAre("Debug check failed: x"));
 }
 
