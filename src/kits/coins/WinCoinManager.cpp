@@ -9,7 +9,7 @@ namespace Kernova {
 
 void WinCoin::ShowGo(Vec2 posStartCanvas) {
   _rectTransform->SetAnchoredPosition(posStartCanvas).node().SetActive(false);
-  // Straight from the runtime's generator: the burst is no rule of the game.
+  // The scatter is only for show: it draws from the runtime's generator itself, not through Rand.
   Random& random = TheRuntime().random();
   const float radius = random.Float(0, winCoinManager->HieghtRect_2());
   const auto degrees = static_cast<float>(random.Int(0, 360));
