@@ -96,6 +96,12 @@ UiRect& UiRect::SetSizeDelta(Vec2 sizeDelta) {
   return Reshape([&] { sizeDelta_ = sizeDelta; });
 }
 
+UiRect& UiRect::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
+  const Vec2 sizeDelta = offsetMax - offsetMin;
+  SetSizeDelta(sizeDelta);
+  return SetAnchoredPosition(offsetMin + sizeDelta * pivot_);
+}
+
 Vec2 UiRect::Size() const {
   const Vec2 own = Frame().Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
   return {drivenSize_[kHorizontal].value_or(own.x), drivenSize_[kVertical].value_or(own.y)};

@@ -50,6 +50,8 @@ class UiRect : public UiElement {
   // What it is larger than the space between its anchors: its size, unless it is stretched.
   Vec2 SizeDelta() const { return sizeDelta_; }
   UiRect& SetSizeDelta(Vec2 sizeDelta);
+  // From the anchors' bottom left to its own, and from their top right to its own.
+  UiRect& SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
 
   Vec2 Size() const;
   UiRect& SetSize(Vec2 size);

@@ -9,7 +9,9 @@ void UI_SafeZona::UpdatePanel2() {
   constexpr float kTallScreen = 0.5f;
   const float now = Camera::Main().Aspect();
   if (std::exchange(aspect, now) == now) return;
-  node().Get<UiRect>().Stretch(aspect <= kTallScreen ? Edges(0, topMargin, 0, bottomMargin) : Edges());
+  const bool isTall = aspect <= kTallScreen;
+  node().Get<UiRect>().SetOffsets(isTall ? Vec2(0, bottomMargin) : Vec2(),
+                                  isTall ? Vec2(0, -topMargin) : Vec2());
 }
 
 }  // namespace Kernova

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -41,16 +42,17 @@ class Rand {
   }
   static auto Arr(const std::ranges::random_access_range auto& arr) { return List(arr); }
 
+  // Any value but the one of the lowest code, such as `not`.
   template <class T>
   static T Enum_Without_0() {
-    const auto& values = kEnumValues<T>;
+    const auto& values = kValuesByCode<T>;
     return At(values, Int(1, static_cast<int>(values.size())));
   }
 
   template <class T>
   static T Enum_Without(const std::vector<T>& without) {
     constexpr int kMostDraws = 1000;
-    const auto& values = kEnumValues<T>;
+    const auto& values = kValuesByCode<T>;
     T value = List(values);
     for (int draws = 1; draws < kMostDraws && std::ranges::count(without, value); ++draws)
       value = List(values);
@@ -70,6 +72,15 @@ class Rand {
   static Vec3 Vector3Rounnd_y0(float distance);
   // Each of x, y and z from -reach to reach.
   static Vec3 Vector3Cube(float reach);
+
+ private:
+  // Whatever the order of declaration, ascending by code taken as unsigned.
+  template <class T>
+  static constexpr auto kValuesByCode = [] {
+    auto values = kEnumValues<T>;
+    std::ranges::sort(values, {}, [](T value) { return static_cast<std::uint32_t>(value); });
+    return values;
+  }();
 };
 
 }  // namespace Kernova

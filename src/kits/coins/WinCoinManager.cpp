@@ -4,14 +4,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/utilities/Matt.h"
-#include "framework/utilities/Rand.h"
 
 namespace Kernova {
 
 void WinCoin::ShowGo(Vec2 posStartCanvas) {
   _rectTransform->SetAnchoredPosition(posStartCanvas).node().SetActive(false);
-  const float radius = Rand::Float(winCoinManager->HieghtRect_2());
-  const Vec2 scattered = posStartCanvas + Matt::Get_posOnCirkl(radius, static_cast<float>(Rand::Int(360)));
+  // The scatter is only for show: it draws from the runtime's generator itself, not through Rand.
+  Random& random = TheRuntime().random();
+  const float radius = random.Float(0, winCoinManager->HieghtRect_2());
+  const auto degrees = static_cast<float>(random.Int(0, 360));
+  const Vec2 scattered = posStartCanvas + Matt::Get_posOnCirkl(radius, degrees);
   Sequence(*this)
       .AppendInterval(winCoinManager->TimeWait_1())
       .AppendCallback([this] { node().SetActive(true); })

@@ -60,6 +60,32 @@ TEST_F(Hands, TheirLayerStaysOnTopUntilTheLastHintEnds) {
   EXPECT_TRUE(scene.FindBelow<HandJoystick>());
 }
 
+TEST_F(Hands, ALoneTapHandGoesToTheLatestTapAndAOneShotLeavesTheLayerOn) {
+  const auto tapHands = scene.FindAllBelow<HandAnimation>(Reach::All);
+  ASSERT_EQ(tapHands.size(), 1u);
+  const Node& hand = tapHands[0]->node();
+
+  hands.TabCanvas({10, 10}, true);
+  Seconds(0.4);
+  hands.TabCanvas({50, 60}, false);
+  EXPECT_EQ(hand.Get<UiRect>().AnchoredPosition(), Vec2(50, 60));
+  // The end of the first tap went with its play: this one stays.
+  Seconds(2);
+  EXPECT_TRUE(hand.IsActive());
+  hands.TurnOff();
+  EXPECT_FALSE(hand.IsActive() || IsLayerOn());
+
+  hands.TabCanvas({20, 20}, true);
+  Seconds(1);
+  EXPECT_FALSE(hand.IsActive());
+  EXPECT_TRUE(IsLayerOn());
+  hands.TabCanvas({30, 30}, true);
+  EXPECT_TRUE(hand.IsActive());
+  Seconds(1);
+  hands.ClickEnd();
+  EXPECT_FALSE(IsLayerOn());
+}
+
 TEST_F(Hands, TheFollowingHandTapsForATapAndShowsForAHold) {
   hands.ShowFollow();
   Tap({200, 300});

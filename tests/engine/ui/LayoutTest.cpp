@@ -34,6 +34,9 @@ TEST_F(LayoutTest, RectanglesFollowTheirParentFromWhereverTheyWereMoved) {
   EXPECT_THAT(inner, Covers(1, 4, 197, 298));
   EXPECT_THAT(strip, Covers(1, 278, 197, 298));
   EXPECT_THAT(badge, Covers(180, 280, 190, 290));
+  strip.SetOffsets({5, -30}, {-5, -10});
+  EXPECT_THAT(strip, Covers(5, 270, 195, 290));
+  EXPECT_EQ(strip.AnchorMin(), Vec2(0, 1));
 
   badge.node().SetParent(*panel.node().Parent());
   panel.SetSize({50, 50});

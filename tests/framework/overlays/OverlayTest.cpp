@@ -76,7 +76,9 @@ TEST_F(Overlays, ABurstCallsBackOnceWhenAllHaveLanded) {
   EXPECT_EQ(landings, 2);
   EXPECT_THAT(gems.back()->GetNode().Position(), IsNear(kMiddle));
 
+  // Landed copies are taken again: the original and its twenty copies are all there are.
   burst(3);
+  EXPECT_EQ(flies.node().FindAllBelow<IFlyElem>(Reach::All).size(), 21u);
   LoadScene([](Node&) {});
   Seconds(2);
   EXPECT_EQ(landings, 2);

@@ -52,15 +52,21 @@ TEST_F(Props, TurnWhileTheirLayerRuns) {
 }
 
 TEST_F(Props, OnlyATallScreenKeepsItsNotchClear) {
-  for (const auto& [height, margin] : {std::pair{2160, 29.f}, {1920, 0.f}}) {
+  for (const auto& [height, isTall] : {std::pair{2160, true}, {1920, false}}) {
     platform.screenSize = {1080, height};
     Restart();
-    const UiRect& panel =
-        LoadStage([](Node& scene) { AddBox(scene.AddChild("Ui").Add<Canvas>().node()).Add<UI_SafeZona>(); })
-            .GetBelow<UI_SafeZona>()
-            .node()
-            .Get<UiRect>();
-    EXPECT_NEAR(panel.ScreenRect().max.y, height - margin * panel.ScaleFactor(), 0.01);
+    const UiRect& panel = LoadStage([](Node& scene) {
+                            Node& canvas = scene.AddChild("Ui").Add<Canvas>().node();
+                            UiRect::Add(canvas, "Panel").Stretch().node().Add<UI_SafeZona>().bottomMargin =
+                                10;
+                          })
+                              .GetBelow<UI_SafeZona>()
+                              .node()
+                              .Get<UiRect>();
+    const float scale = panel.ScaleFactor();
+    EXPECT_NEAR(panel.ScreenRect().max.y, height - (isTall ? 29 : 0) * scale, 0.01);
+    EXPECT_NEAR(panel.ScreenRect().min.y, (isTall ? 10 : 0) * scale, 0.01);
+    EXPECT_EQ(panel.ScreenRect().Size().x, 1080);
   }
 }
 

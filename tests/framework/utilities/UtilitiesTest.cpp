@@ -10,7 +10,8 @@ namespace {
 using testing::ElementsAre;
 using Utilities = RuntimeTest;
 
-NAMED_ENUM(Suit, not_, Hearts = 5, Spades = 50);
+// Declared out of order: the picks go by code.
+NAMED_ENUM(Suit, Spades = 50, not_ = 0, Hearts = 5);
 
 TEST_F(Utilities, ChancesHaveTheirOdds) {
   const auto percent = [](auto draw) {
@@ -24,6 +25,7 @@ TEST_F(Utilities, ChancesHaveTheirOdds) {
   EXPECT_EQ(percent([] { return Rand::Bool(99.f); }), 100);
   EXPECT_NEAR(percent([] { return Rand::Int(2, 5) == 4; }), 33.3, 0.5);
   EXPECT_NEAR(percent([] { return Rand::Enum_Without_0<Suit>() == Suit::Spades; }), 50, 0.5);
+  EXPECT_EQ(percent([] { return Rand::Enum_Without_0<Suit>() == Suit::not_; }), 0);
   EXPECT_NEAR(percent([] { return Length(Rand::Vector2Rounnd(2)) < 1; }), 50, 0.5);
   EXPECT_NEAR(percent([] {
                 std::array deck{1, 2, 3};
@@ -84,8 +86,11 @@ TEST_F(Utilities, ListsAndTheirDumps) {
   DebugOnly::Array(list);
   DebugOnly::List(ArrayExtensions::Remove(std::vector{1, 2, 1}, 1));
   DebugOnly::List_Vector2({{0.5f, 0}});
+  DebugOnly::List_Vector3({{-0.5f, 2, 1.256f}, {}});
+  DebugOnly::Check(true, "y");
   DebugOnly::Check(false, "x");
-  EXPECT_THAT(platform.notes, ElementsAre("0 - a ...1 - d ...", "2..1..", "0 - (.5, ) ..."));
+  EXPECT_THAT(platform.notes, ElementsAre("0 - a ...1 - d ...", "2..1..", "0 - (.5, ) ...",
+                                          "0 - (-.5, 2, 1.26) ...1 - (, , ) ..."));
   EXPECT_THAT(TakeErrors(), ElementsAre("Debug check failed: x"));
 }
 

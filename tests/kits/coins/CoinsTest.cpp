@@ -42,23 +42,27 @@ TEST_F(Counters, TheLevelLineShowsTheCurrentGroupOfFive) {
   LoadKit([](Node&) {});
   const std::vector prizes{Sprite::Load("icons/gold"), Sprite::Load("icons/gem")};
   for (const auto& [level, current, first, prize] :
-       {std::tuple{7, 1, "6", 1}, {5, 4, "1", 0}, {21, 0, "21", 1}}) {
+       {std::tuple{7, 1, 6, 1}, {5, 4, 1, 0}, {1, 0, 1, 0}, {21, 0, 21, 1}}) {
     scene->Get<game::IDataMainManager>().SetDataMain(nLevel, level, false);
     Node& node = Spawn();
     auto& line = node.Add<UI_LineLevels>();
-    for (int i = 0; i < 5; ++i) {
-      line.cirkl.emplace_back(node.Add<Image>());
+    for (int i = 0; i < 5; ++i) line.cirkl.emplace_back(node.Add<Image>());
+    for (int i = 0; i < 4; ++i) {
       line.mesh.emplace_back(node.Add<Image>());
       line.levelText.emplace_back(node.Add<Text>());
     }
     line.colorBack = kBlack;
     line.colorNow = kRed;
+    line.colorGrey = kClear;
     line.targetSprite = prizes;
     line.ImageTarget = node.Add<Image>();
     Frames();
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(line.cirkl[i]->color, i < current ? kBlack : i == current ? kRed : kWhite);
-    EXPECT_EQ(line.levelText[0]->GetText(), first);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(line.mesh[i]->color, i < current ? kClear : kWhite);
+      EXPECT_EQ(line.levelText[i]->GetText(), std::to_string(first + i));
+    }
     EXPECT_EQ(line.ImageTarget->sprite, prizes[prize]);
   }
 }
