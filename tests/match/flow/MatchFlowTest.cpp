@@ -1,4 +1,5 @@
 #include "battle/units/UnitOne.h"
+#include "data/config/ConfigMM.h"
 #include "match/MatchTest.h"
 #include "match/flow/ConfigManager.h"
 
@@ -41,7 +42,7 @@ TEST_F(MatchFlow, TheTutorialMatchIsPlayedByTouchesAlone) {
 
 TEST_F(MatchFlow, AMatchOfMixedFractionsRunsToItsEnd) {
   StartMatch(4, 2, false);
-  EXPECT_EQ(Match().allTypeEtapS_Fraction[0], TypeFraction::Greed);
+  EXPECT_EQ(Match().allTypeEtapS_Fraction[0], Service<DataArenaMM>().Get_ArenaTable(4).mainTypeFraction);
   EXPECT_GE(Match().typeFraction_Action().size(), 2u);
   PlayToTheEnd();
 }
@@ -83,10 +84,14 @@ TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
 TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
   // Nobody has an army, so the player wins the last battle.
   StartAlone();
+  const ArenaTable arena = Service<DataArenaMM>().Get_ArenaTable(1);
   Set(GameHeart_my, 3);
   FightAt(45);
   AwaitWindow(TypeWind::LossArena2);
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"10", "1", "-5"}));
+  // A loss brings a third of a win's keys, rounded up.
+  EXPECT_THAT(Texts(),
+              testing::IsSupersetOf(std::vector<std::string>{"10", Format("{0}", (arena.Win_Key + 2) / 3),
+                                                             Format("-{0}", arena.countCup_loss)}));
   EXPECT_TRUE(Saved<bool>(GAME_isHaveReward_loss));
   EXPECT_TRUE(Saved<bool>(isTutorialNeed));
 
@@ -94,7 +99,10 @@ TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
   Set(GameHeart_my, 4);
   FightAt(45);
   AwaitWindow(TypeWind::WinArena2);
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"5", "20", "3"}));
+  EXPECT_THAT(Texts(),
+              testing::IsSupersetOf(std::vector<std::string>{
+                  "20", Format("{0}", arena.Win_Gem), Format("{0}", arena.Win_Gem * ConfigMM::X_gemToHamer),
+                  Format("{0}", arena.Win_Key), Format("{0}", arena.countCup_win)}));
 }
 
 TEST_F(MatchFlow, AMatchWithoutAnArenaGoesBackToTheStart) {
