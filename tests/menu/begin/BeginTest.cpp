@@ -34,7 +34,7 @@ TEST_F(Begin, WhileTheTutorialIsOwedTheRunGoesToItsMatchOnTheFirstArenaForFree) 
   EXPECT_EQ(Progress().Get<int>(GameHeart_my), 5);
   EXPECT_EQ(Progress().Get<int>(GameHeart_enemy), 5);
 
-  // What the start wrote is on disk before the match marks itself as started.
+  // And on disk: no fee was taken, and the match to come is the first arena's.
   Launch();
   EXPECT_EQ(Progress().Get<int>(Meta_Gem), gems);
   EXPECT_EQ(Progress().Get<int>(GAME_numberArena), 1);
