@@ -21,7 +21,9 @@ constexpr int kLastLevelWithSlowOpponent = 20;
 // The opponent's income climbs quickly up to this factor, and slowly from there.
 constexpr float kEasyIncome = 0.8f;
 
+// Below the first step the curves stay at 1.
 double PowerOf3(int exponent) { return std::pow(3.0, std::max(exponent, 0)); }
+double ExactPowerOf3(int exponent) { return std::pow(3.0, exponent); }
 
 std::int64_t Whole(double value) {
   using Limits = std::numeric_limits<std::int64_t>;
@@ -110,19 +112,19 @@ std::int64_t ConfigManager::PriceMoney_merge(int numberBuyPhone, int nlevel, int
 std::int64_t ConfigManager::Get_Money_oneTap__withoutBoost(int lvlCar) { return Whole(PowerOf3(lvlCar - 1)); }
 
 std::int64_t ConfigManager::Get_Money_oneTap__withBoost(int lvlCar, int boostLevel) {
-  return Whole(std::ceil(PowerOf3(lvlCar - 1) * Boost_GetMultiplier(boostLevel)));
+  return Whole(std::ceil(ExactPowerOf3(lvlCar - 1) * Boost_GetMultiplier(boostLevel)));
 }
 
 std::int64_t ConfigManager::Boost_Get_PriceMoney(int Boost_level) {
   constexpr std::array kFirstPrices{50, 120, 210};
   if (Boost_level >= 0 && Boost_level < std::ssize(kFirstPrices)) return kFirstPrices[Boost_level];
-  return Whole(PowerOf3(FlooredShare(Boost_level, 2.999) + 3) * (Boost_level % 3 + 2) *
+  return Whole(ExactPowerOf3(FlooredShare(Boost_level, 2.999) + 3) * (Boost_level % 3 + 2) *
                Boost_GetMultiplier(Boost_level));
 }
 
 std::int64_t ConfigManager::Speed_Get_PriceMoney(int Speed_level) {
   if (Speed_level == 0 || Speed_level == 1) return Speed_level == 0 ? 50 : 120;
-  return Whole(PowerOf3(FlooredShare(Speed_level, 1.999) + 3) * (Speed_level % 2 + 2) *
+  return Whole(ExactPowerOf3(FlooredShare(Speed_level, 1.999) + 3) * (Speed_level % 2 + 2) *
                Boost_GetMultiplier(TruncateToInt(1.5 * Speed_level)));
 }
 

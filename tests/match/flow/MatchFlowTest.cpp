@@ -1,4 +1,5 @@
 #include "battle/units/UnitOne.h"
+#include "data/config/ConfigMM.h"
 #include "match/MatchTest.h"
 #include "match/flow/ConfigManager.h"
 
@@ -41,7 +42,7 @@ TEST_F(MatchFlow, TheTutorialMatchIsPlayedByTouchesAlone) {
 
 TEST_F(MatchFlow, AMatchOfMixedFractionsRunsToItsEnd) {
   StartMatch(4, 2, false);
-  EXPECT_EQ(Match().allTypeEtapS_Fraction[0], TypeFraction::Greed);
+  EXPECT_EQ(Match().allTypeEtapS_Fraction[0], Service<DataArenaMM>().Get_ArenaTable(4).mainTypeFraction);
   EXPECT_GE(Match().typeFraction_Action().size(), 2u);
   PlayToTheEnd();
 }
@@ -83,10 +84,14 @@ TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
 TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
   // Nobody has an army, so the player wins the last battle.
   StartAlone();
+  const ArenaTable arena = Service<DataArenaMM>().Get_ArenaTable(1);
   Set(GameHeart_my, 3);
   FightAt(45);
   AwaitWindow(TypeWind::LossArena2);
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"10", "1", "-5"}));
+  // A loss brings a third of a win's keys, rounded up.
+  EXPECT_THAT(Texts(),
+              testing::IsSupersetOf(std::vector<std::string>{"10", Format("{0}", (arena.Win_Key + 2) / 3),
+                                                             Format("-{0}", arena.countCup_loss)}));
   EXPECT_TRUE(Saved<bool>(GAME_isHaveReward_loss));
   EXPECT_TRUE(Saved<bool>(isTutorialNeed));
 
@@ -94,7 +99,10 @@ TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
   Set(GameHeart_my, 4);
   FightAt(45);
   AwaitWindow(TypeWind::WinArena2);
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"5", "20", "3"}));
+  EXPECT_THAT(Texts(),
+              testing::IsSupersetOf(std::vector<std::string>{
+                  "20", Format("{0}", arena.Win_Gem), Format("{0}", arena.Win_Gem * ConfigMM::X_gemToHamer),
+                  Format("{0}", arena.Win_Key), Format("{0}", arena.countCup_win)}));
 }
 
 TEST_F(MatchFlow, AMatchWithoutAnArenaGoesBackToTheStart) {
@@ -144,6 +152,7 @@ TEST(IdleCurves, FollowTheirFormulas) {
   EXPECT_EQ(ConfigManager::PriceMoney_BuyCar(0, 4, 0), 13);
   EXPECT_EQ(ConfigManager::PriceMoney_merge(0, 10, 81), 2 * 59049 * 11);
   EXPECT_EQ(ConfigManager::PriceMoney_merge(0, 500, 0), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(ConfigManager::Get_Money_oneTap__withBoost(0, 1), 1);
   EXPECT_EQ(ConfigManager::Boost_Get_PriceMoney(4), 81 * 3 * 3);
   EXPECT_EQ(ConfigManager::Speed_Get_PriceMoney(3), 81 * 3 * 3);
   EXPECT_EQ(ConfigManager::Get_partLevel(6), std::pair(2, 3));

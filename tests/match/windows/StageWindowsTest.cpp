@@ -52,6 +52,20 @@ TEST_F(StageWindows, LawRerollsOfferOnlyNewLawsOfTheMainFraction) {
   EXPECT_EQ(Gold(), 59);
 }
 
+TEST_F(StageWindows, ALawWithoutEffectIsRefusedBeforeAnythingIsHeld) {
+  StartAlone();
+  SkipTo(9);
+  Scene().GetBelow<WindLaw>().lawOneS[1]->typeLawACTIV = TypeLaw{77};
+  TapButton("law1");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("typeLawActiv")));
+  EXPECT_TRUE(IsOpen(TypeWind::Game_Law));
+  EXPECT_THAT(Match().lawsCurrent_my, testing::IsEmpty());
+
+  TapButton("law0");
+  EXPECT_FALSE(IsOpen(TypeWind::Game_Law));
+  EXPECT_EQ(Match().lawsCurrent_my.size(), 1u);
+}
+
 TEST_F(StageWindows, ShopPricesRiseWithEachPurchaseAndOutlastAReroll) {
   StartAlone();
   SkipTo(14);
