@@ -12,7 +12,8 @@ TEST_F(Profile, TheRecordRoundsHalvesToEvenAndTheLeagueNeverFalls) {
   Set(Meta_lvlLiga, 3);
   Enter();
   Touch("profile");
-  EXPECT_TRUE(Shows("Played: 8") && Shows("Win Rate: 12%") && Shows("0/300"));
+  const int maxCup = Service<DataLigaMM>().Get_LigaTable(3).maxCup;
+  EXPECT_TRUE(Shows("Played: 8") && Shows("Win Rate: 12%") && Shows(Format("0/{0}", maxCup)));
 }
 
 TEST_F(Profile, AvatarsAreBoughtInOrderAndThenPicked) {
