@@ -31,6 +31,7 @@ TEST_F(Sequences, TheHandOverKeysDecideWhatIsBooked) {
       {"left early", 2, true, false, true, false, false, abandoned},
       {"never loaded", 2, false, true, true, false, false, nothing},
       {"no arena", -1, true, true, true, false, false, nothing},
+      {"an arena the tables lack", 99, true, true, true, false, false, nothing},
       {"won, completed", 2, true, true, true, false, true, {1, 0, w, 4 * w, k, 10, 0, 0, 0, 1}},
       {"lost, completed", 2, true, true, false, true, true, {0, 1, 0, 0, lossKeys, 5, 0, 0, 0, 0}},
       {"left, completed", 2, true, false, false, false, true, {0, 1}},
