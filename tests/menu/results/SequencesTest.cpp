@@ -59,6 +59,23 @@ TEST_F(Sequences, TheHandOverKeysDecideWhatIsBooked) {
   }
 }
 
+TEST_F(Sequences, ALossTakesCupsOnlyDownToNothing) {
+  Enter();
+  for (const bool isAbandoned : {false, true}) {
+    SCOPED_TRACE(isAbandoned);
+    Set(Meta_CupCurent, 1);
+    Set(Meta_CupOnlyPlus, 1);
+    Arena(1).countCurrentCup = 1;
+    Service<DataArenaMM>().Save_ArenaSave();
+    HandOver(1, true, !isAbandoned, false, !isAbandoned);
+    Relaunch();
+    FinishSequence();
+    EXPECT_EQ(Get(Meta_CupCurent), 0);
+    EXPECT_EQ(Get(Meta_CupOnlyPlus), 1);
+    EXPECT_EQ(Arena(1).countCurrentCup, 0);
+  }
+}
+
 TEST_F(Sequences, ARestartInTheMiddleBooksNothingTwice) {
   const ArenaTable row = ArenaRow(1);
   for (const double after : {0.0, 1.5, 3.0, 4.5, 6.0}) {
