@@ -36,7 +36,7 @@ TEST_F(Profile, ANameIsTrimmedAndShownAsTypedEverywhere) {
   Enter();
   for (const char* button : {"tab_ranks", "profile", "name", "name_field"}) Touch(button);
   Hand().Erase(20);
-  Hand().Type("  ");
+  Hand().Type(" \u00A0\u3000 ");
   Touch("ok");
   ASSERT_TRUE(IsOpen(TypeWind::Meta_Battle_SetName));
   Touch("name_field");
