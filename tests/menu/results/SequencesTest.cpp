@@ -76,6 +76,24 @@ TEST_F(Sequences, ALossTakesCupsOnlyDownToNothing) {
   }
 }
 
+TEST_F(Sequences, OnlyAWinSetsTheStoredLeagueToThatOfTheCups) {
+  Enter();
+  Set(Meta_lvlLiga, 3);
+  Set(Meta_CupCurent, ArenaRow(1).countCup_loss);
+  HandOver(1, true, true, false, true);
+  Relaunch();
+  FinishSequence();
+  EXPECT_EQ(Get(Meta_lvlLiga), 3) << "a loss";
+
+  ASSERT_LT(LeagueOfCups(Get(Meta_CupCurent) + ArenaRow(1).countCup_win).lvlLiga, 3) << "the win lowers it";
+  HandOverWin(1);
+  Relaunch();
+  FinishSequence();
+  Relaunch();
+  EXPECT_EQ(Get(Meta_lvlLiga), LeagueOfCups(Get(Meta_CupCurent)).lvlLiga);
+  EXPECT_TRUE(Shows(LeagueOfCups(Get(Meta_CupCurent)).nameLiga));
+}
+
 TEST_F(Sequences, ARestartInTheMiddleBooksNothingTwice) {
   const ArenaTable row = ArenaRow(1);
   for (const double after : {0.0, 1.5, 3.0, 4.5, 6.0}) {
