@@ -4,6 +4,8 @@
 
 #include "data/arenas/DataArenaMM.h"
 #include "data/chests/DataChestMM.h"
+#include "data/leagues/DataLigaMM.h"
+#include "engine/base/Format.h"
 #include "engine/ui/Ui.h"
 #include "framework/windows/WindManager.h"
 #include "playtest/Finger.h"
@@ -35,6 +37,15 @@ class MenuTest : public GameTest {
   ArenaSave& Arena(int number) { return *Service<DataArenaMM>().Get_ArenaSave(number); }
   const ArenaTable& ArenaRow(int number) { return Service<DataArenaMM>().Get_ArenaTable(number); }
   ChestPlaceSave& Place(int index) { return *Service<DataChestMM>().Get_ChestPlaceSave(index); }
+  const ChestTable& ChestRow(int level) { return Service<DataChestMM>().Get_ChestTable(level); }
+  const LigaTable& LeagueOfCups(int cups) { return *Service<DataLigaMM>().Get_LigaTable_fromCup(cups); }
+  int Fee(int arena) { return Service<DataArenaMM>().Get_Enter_Gem(arena); }
+  // The cups won in all that open the arena.
+  int CupsToOpen(int arena) {
+    int cups = 0;
+    for (int number = 1; number <= arena; ++number) cups += ArenaRow(number).plusCup_forOpenArena;
+    return cups;
+  }
 
   void OpenArenas(int count) {
     for (int number = 1; number <= count; ++number) Arena(number).isOpen = true;

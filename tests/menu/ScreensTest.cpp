@@ -91,6 +91,21 @@ TEST_P(Screens, NoTextIsCutInAWinSequence) {
   Check("unlocked");
 }
 
+TEST_P(Screens, NoTextIsCutInALossSequence) {
+  shots = 70;
+  const LigaTable first = LeagueOfCups(0);
+  Set(Meta_CupCurent, first.maxCup + 1);
+  Set(Meta_Experience, 150);
+  Arena(1).countCurrentCup = 30;
+  HandOver(1, true, true, false, true);
+  Enter();
+  Await(first.nameLiga, 1, "league_falls");
+  Seconds(2.2);
+  Check("cups_fall");
+  FinishSequence();
+  Check("after_loss");
+}
+
 INSTANTIATE_TEST_SUITE_P(Heights, Screens, testing::Values(960, 1170, 1260));
 
 }  // namespace

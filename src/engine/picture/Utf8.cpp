@@ -10,6 +10,14 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
+// Blanks of every script, and the tabs and line breaks.
+bool IsWhiteSpace(char32_t character) {
+  return (character >= 0x09 && character <= 0x0D) || character == 0x20 || character == 0x85 ||
+         character == 0xA0 || character == 0x1680 || (character >= 0x2000 && character <= 0x200A) ||
+         character == 0x2028 || character == 0x2029 || character == 0x202F || character == 0x205F ||
+         character == 0x3000;
+}
+
 }  // namespace
 
 char32_t TakeCharacter(std::string_view& text) {
@@ -49,9 +57,14 @@ int CountCharacters(std::string_view text) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kWhiteSpace = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
-  return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+  std::size_t start = text.size(), end = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t at = text.size() - rest.size();
+    if (IsWhiteSpace(TakeCharacter(rest))) continue;
+    start = std::min(start, at);
+    end = text.size() - rest.size();
+  }
+  return start < end ? text.substr(start, end - start) : std::string_view{};
 }
 
 }  // namespace engine

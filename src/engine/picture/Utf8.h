@@ -16,7 +16,7 @@ void DropLastCharacter(std::string& text);
 
 int CountCharacters(std::string_view text);
 
-// Without the blanks, tabs and line breaks at its ends.
+// Without the blanks of any script, the tabs and the line breaks at its ends.
 std::string_view Trimmed(std::string_view text);
 
 }  // namespace engine

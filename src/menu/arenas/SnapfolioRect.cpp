@@ -9,6 +9,8 @@ void SnapfolioRect::Init(int iStartArena, std::vector<Ref<UiRect>> listRectTrans
 }
 
 Task SnapfolioRect::SetUp(int iStartArena, std::vector<Ref<UiRect>> pages) {
+  // A second set-up holds the snapping still until its start page is in place.
+  isInit = false;
   _previousScrollAxis = ScrollAxis;
   _pageElements.clear();
   if (!Content) co_return;

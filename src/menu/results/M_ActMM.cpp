@@ -30,10 +30,18 @@ Task M_ActMM::StartAct1() {
 
 M_ActMM::Outcome M_ActMM::PendingOutcome() const {
   const auto isSet = [this](DataMainPeremen flag) { return dataMainManager->Get<bool>(flag); };
-  if (!isSet(GAME_isPlayStart) || Progress(GAME_numberArena) == kNoArena) return Outcome::None;
+  if (!isSet(GAME_isPlayStart) || !IsArena(Progress(GAME_numberArena))) return Outcome::None;
   if (!isSet(GAME_isPlayEnd)) return Outcome::Abandoned;
   if (isSet(GAME_isHaveReward_win)) return Outcome::Win;
   return isSet(GAME_isHaveReward_loss) ? Outcome::Loss : Outcome::Abandoned;
+}
+
+// An arena that the tables no longer hold would stop its sequence with the menu covered, at every start.
+bool M_ActMM::IsArena(int numberArena) const {
+  const auto& rows = dataArenaMM->arenaTableS;
+  return numberArena != kNoArena && dataArenaMM->Get_ArenaSave(numberArena) &&
+         std::ranges::any_of(rows,
+                             [numberArena](const ArenaTable& row) { return row.numberArena == numberArena; });
 }
 
 Task M_ActMM::PlaySequence(Outcome outcome, int numberArena) {

@@ -43,6 +43,7 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
 
   Task StartAct1();
   Outcome PendingOutcome() const;
+  bool IsArena(int numberArena) const;
   Task PlaySequence(Outcome outcome, int numberArena);
   Task ShowBestArena();
   int BestArenaPage() const;

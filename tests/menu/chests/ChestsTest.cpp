@@ -37,16 +37,19 @@ TEST_F(Chests, TheRollKeepsToItsRanges) {
 }
 
 TEST_F(Chests, TheTimerRunsWhileTheGameIsClosed) {
+  const ChestTable chest = ChestRow(2);
+  const int seconds = chest.countMinutForOpen * 60;
   Place(0).AddChest(2);
+  const int gemsBefore = Get(Meta_Gem);
   Enter();
   Touch("chest0");
   DoubleTap("unlock");
   EXPECT_FALSE(IsOpen(TypeWind::Meta_FindOpponent)) << "the play button lies under the second tap";
 
-  platform.utcTicks += 10 * 60 * kTicksPerSecond;
+  platform.utcTicks += seconds / 2 * kTicksPerSecond;
   Relaunch();
-  EXPECT_TRUE(RunUntil([&] { return Shows("9m 50s"); }, 10));
-  platform.utcTicks += 10 * 60 * kTicksPerSecond;
+  EXPECT_TRUE(RunUntil([&] { return Shows(CountdownText(seconds - seconds / 2 - 10)); }, 10));
+  platform.utcTicks += seconds / 2 * kTicksPerSecond;
   Relaunch();
   EXPECT_TRUE(Place(0).Holds(StatusChest::needOpen));
 
@@ -54,7 +57,8 @@ TEST_F(Chests, TheTimerRunsWhileTheGameIsClosed) {
   const int gems = Get(Meta_Gem);
   Relaunch();
   EXPECT_EQ(Get(Meta_Gem), gems) << "granted and saved before the reveal";
-  EXPECT_THAT(gems - 5, testing::AllOf(testing::Ge(10), testing::Lt(20)));
+  EXPECT_THAT(gems - gemsBefore,
+              testing::AllOf(testing::Ge(chest.countGem.x), testing::Lt(chest.countGem.y)));
   EXPECT_THAT(Parcels(), testing::SizeIs(3));
   EXPECT_FALSE(Place(0).isHaveChest);
 }
@@ -84,17 +88,18 @@ TEST_F(Chests, AKillAtAnyPointOfTheOpeningNeverLeavesBothTheChestAndItsRewards) 
 }
 
 TEST_F(Chests, WhileOneUnlocksAnotherOpensOnlyForKeys) {
+  const int price = ChestRow(1).keyForOpen;
   Place(0).AddChest(5);
   Place(0).StartProcessOpen();
   Place(2).AddChest(1);
-  Set(Meta_key, 5);
+  Set(Meta_key, price - 1);
   Enter();
   Touch("chest2");
   EXPECT_FALSE(Reach("unlock"));
   Touch("open_for_keys");
   EXPECT_TRUE(IsOpen(TypeWind::Meta_Chest) && Place(2).isHaveChest);
 
-  Set(Meta_key, 13);
+  Set(Meta_key, price + 7);
   DoubleTap("open_for_keys");
   EXPECT_EQ(Get(Meta_key), 7);
   EXPECT_TRUE(IsOpen(TypeWind::Meta_OpenChest) && !IsOpen(TypeWind::Meta_Chest) && !Place(2).isHaveChest);

@@ -16,11 +16,21 @@ class Entry : public MenuTest {
 TEST_F(Entry, TheMenuOpensOnTheHighestArenaThatCanBePaid) {
   Enter();
   OpenArenas(3);
-  for (const auto& [gems, page] : {std::pair{0, 0}, {4, 1}, {5, 2}}) {
+  ASSERT_TRUE(Fee(1) == 0 && Fee(2) < Fee(3));
+  for (const auto& [gems, page] : {std::pair{0, 0}, {Fee(2), 1}, {Fee(3) - 1, 1}, {Fee(3), 2}}) {
     Set(Meta_Gem, gems);
     Relaunch();
     EXPECT_EQ(Page(), page) << gems << " gems";
   }
+  Arena(3).isComplete = true;
+  Service<DataArenaMM>().Save_ArenaSave();
+  Set(Meta_Gem, 0);
+  Relaunch();
+  EXPECT_EQ(Page(), 0) << "an arena that can still be won comes first";
+  Arena(1).isComplete = Arena(2).isComplete = true;
+  Service<DataArenaMM>().Save_ArenaSave();
+  Relaunch();
+  EXPECT_EQ(Page(), 2) << "else the highest completed one";
 }
 
 TEST_F(Entry, SwipesAndSideTapsTurnTheCarousel) {
@@ -29,7 +39,7 @@ TEST_F(Entry, SwipesAndSideTapsTurnTheCarousel) {
   EXPECT_EQ(Page(), 0) << "less than half a page";
   Swipe(-240, 1);
   EXPECT_EQ(Page(), 1) << "a flick of one frame";
-  EXPECT_TRUE(Shows("Win 60 more cups\nto unlock!"));
+  EXPECT_TRUE(Shows(Format("Win {0} more cups\nto unlock!", CupsToOpen(2))));
   EXPECT_NEAR(Service<M_ArenaMM>().Get_MArenaCurent().node().Position().x, 270, 0.1);
   for (const auto& [x, page] : {std::pair{500, 2}, {400, 2}, {500, 3}, {500, 3}, {40, 2}}) {
     Tap({x, 700});
@@ -41,13 +51,14 @@ TEST_F(Entry, SwipesAndSideTapsTurnTheCarousel) {
 
 TEST_F(Entry, TheFeeIsPaidOnceAndTheMatchLoads) {
   OpenArenas(2);
-  Set(Meta_Gem, 9);
+  const int fee = Fee(2);
+  Set(Meta_Gem, fee + 5);
   Enter();
-  Set(Meta_Gem, 3);
+  Set(Meta_Gem, fee - 1);
   Touch("play");
   EXPECT_FALSE(IsOpen(TypeWind::Meta_FindOpponent));
 
-  Set(Meta_Gem, 9);
+  Set(Meta_Gem, fee + 5);
   DoubleTap("play");
   EXPECT_EQ(Get(Meta_Gem), 5);
   EXPECT_EQ(Get(GAME_numberArena), 2);
@@ -59,7 +70,8 @@ TEST_F(Entry, TheSearchWaitsForTheNetwork) {
   platform.isNetworkReachable = false;
   Enter();
   Touch("arena_info");
-  EXPECT_TRUE(Shows("25") && Shows("100")) << "the completion bonus";
+  const int w = ArenaRow(1).Win_Gem;
+  EXPECT_TRUE(Shows(Format("{0}", 5 * w)) && Shows(Format("{0}", 20 * w))) << "the completion bonus";
   Touch("play");
   Seconds(10);
   EXPECT_TRUE(IsOpen(TypeWind::Meta_NoInter) && !IsOpen(TypeWind::Meta_FindOpponent));

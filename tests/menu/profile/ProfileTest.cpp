@@ -12,7 +12,8 @@ TEST_F(Profile, TheRecordRoundsHalvesToEvenAndTheLeagueNeverFalls) {
   Set(Meta_lvlLiga, 3);
   Enter();
   Touch("profile");
-  EXPECT_TRUE(Shows("Played: 8") && Shows("Win Rate: 12%") && Shows("0/300"));
+  const int maxCup = Service<DataLigaMM>().Get_LigaTable(3).maxCup;
+  EXPECT_TRUE(Shows("Played: 8") && Shows("Win Rate: 12%") && Shows(Format("0/{0}", maxCup)));
 }
 
 TEST_F(Profile, AvatarsAreBoughtInOrderAndThenPicked) {
@@ -35,7 +36,7 @@ TEST_F(Profile, ANameIsTrimmedAndShownAsTypedEverywhere) {
   Enter();
   for (const char* button : {"tab_ranks", "profile", "name", "name_field"}) Touch(button);
   Hand().Erase(20);
-  Hand().Type("  ");
+  Hand().Type(" \u00A0\u3000 ");
   Touch("ok");
   ASSERT_TRUE(IsOpen(TypeWind::Meta_Battle_SetName));
   Touch("name_field");

@@ -12,89 +12,150 @@ struct Gains {
   friend bool operator==(const Gains&, const Gains&) = default;
 };
 
-// Arena 2 pays 6 gems, 3 keys and 22 cups, and takes 6.
 TEST_F(Sequences, TheHandOverKeysDecideWhatIsBooked) {
-  constexpr Gains kWin{1, 0, 6, 24, 3, 20, 22, 22, 22, 1}, kLoss{0, 1, 0, 0, 1, 10, -6, 0, -6, 0};
-  constexpr Gains kAbandoned{0, 1, 0, 0, 0, 0, -6, 0, -6, 0}, kNothing{};
+  const ArenaTable row = ArenaRow(2);
+  const int w = row.Win_Gem, k = row.Win_Key, c = row.countCup_win, l = row.countCup_loss;
+  const int lossKeys = (k + 2) / 3;
+  const Gains win{1, 0, w, 4 * w, k, 20, c, c, c, 1}, loss{0, 1, 0, 0, lossKeys, 10, -l, 0, -l, 0};
+  const Gains abandoned{0, 1, 0, 0, 0, 0, -l, 0, -l, 0}, nothing{};
   const struct {
     const char* what;
     int arena;
     bool started, ended, won, lost, isComplete;
     Gains gains;
   } cases[] = {
-      {"won", 2, true, true, true, false, false, kWin},
-      {"both flags", 2, true, true, true, true, false, kWin},
-      {"lost", 2, true, true, false, true, false, kLoss},
-      {"ended without a flag", 2, true, true, false, false, false, kAbandoned},
-      {"left early", 2, true, false, true, false, false, kAbandoned},
-      {"never loaded", 2, false, true, true, false, false, kNothing},
-      {"no arena", -1, true, true, true, false, false, kNothing},
-      {"won, completed", 2, true, true, true, false, true, {1, 0, 6, 24, 3, 10, 0, 0, 0, 1}},
-      {"lost, completed", 2, true, true, false, true, true, {0, 1, 0, 0, 1, 5, 0, 0, 0, 0}},
+      {"won", 2, true, true, true, false, false, win},
+      {"both flags", 2, true, true, true, true, false, win},
+      {"lost", 2, true, true, false, true, false, loss},
+      {"ended without a flag", 2, true, true, false, false, false, abandoned},
+      {"left early", 2, true, false, true, false, false, abandoned},
+      {"never loaded", 2, false, true, true, false, false, nothing},
+      {"no arena", -1, true, true, true, false, false, nothing},
+      {"an arena the tables lack", 99, true, true, true, false, false, nothing},
+      {"won, completed", 2, true, true, true, false, true, {1, 0, w, 4 * w, k, 10, 0, 0, 0, 1}},
+      {"lost, completed", 2, true, true, false, true, true, {0, 1, 0, 0, lossKeys, 5, 0, 0, 0, 0}},
       {"left, completed", 2, true, false, false, false, true, {0, 1}},
   };
+  // Enough cups that a loss takes its full toll, and few enough that a win completes nothing.
+  const int cups = l + 1, arenaCups = std::min(l + 1, row.countCup_max - c - 1);
   for (const auto& match : cases) {
     SCOPED_TRACE(match.what);
     runtime.reset();
     platform.dataFiles = std::make_unique<MemoryFiles>();
     LaunchPastTutorial();
-    Set(Meta_CupCurent, 30);
-    Arena(2) = {.numberArena = 2, .isComplete = match.isComplete, .countCurrentCup = 10};
+    Set(Meta_CupCurent, cups);
+    Arena(2) = {.numberArena = 2, .isComplete = match.isComplete, .countCurrentCup = arenaCups};
     OpenArenas(2);
     HandOver(match.arena, match.started, match.ended, match.won, match.lost);
+    const int gems = Get(Meta_Gem);
     Enter();
     FinishSequence();
     Relaunch();
     EXPECT_EQ(match.gains,
-              (Gains{Get(STAT_countWin), Get(STAT_countLost), Get(Meta_Gem) - 5, Get(Meta_hamer),
-                     Get(Meta_key), Get(Meta_Experience), Get(Meta_CupCurent) - 30, Get(Meta_CupOnlyPlus),
-                     Arena(2).countCurrentCup - 10, Place(0).isHaveChest}));
+              (Gains{Get(STAT_countWin), Get(STAT_countLost), Get(Meta_Gem) - gems, Get(Meta_hamer),
+                     Get(Meta_key), Get(Meta_Experience), Get(Meta_CupCurent) - cups, Get(Meta_CupOnlyPlus),
+                     Arena(2).countCurrentCup - arenaCups, Place(0).isHaveChest}));
     EXPECT_EQ(Get(GAME_numberArena), -1);
   }
 }
 
-TEST_F(Sequences, ARestartInTheMiddleBooksNothingTwice) {
-  HandOverWin(1);
+TEST_F(Sequences, ALossTakesCupsOnlyDownToNothing) {
   Enter();
-  ASSERT_FALSE(Reach("play"));
+  for (const bool isAbandoned : {false, true}) {
+    SCOPED_TRACE(isAbandoned);
+    Set(Meta_CupCurent, 1);
+    Set(Meta_CupOnlyPlus, 1);
+    Arena(1).countCurrentCup = 1;
+    Service<DataArenaMM>().Save_ArenaSave();
+    HandOver(1, true, !isAbandoned, false, !isAbandoned);
+    Relaunch();
+    FinishSequence();
+    EXPECT_EQ(Get(Meta_CupCurent), 0);
+    EXPECT_EQ(Get(Meta_CupOnlyPlus), 1);
+    EXPECT_EQ(Arena(1).countCurrentCup, 0);
+  }
+}
+
+TEST_F(Sequences, OnlyAWinSetsTheStoredLeagueToThatOfTheCups) {
+  Enter();
+  Set(Meta_lvlLiga, 3);
+  Set(Meta_CupCurent, ArenaRow(1).countCup_loss);
+  HandOver(1, true, true, false, true);
   Relaunch();
-  Seconds(10);
-  EXPECT_EQ(Get(STAT_countWin), 1);
-  EXPECT_EQ(Get(Meta_Gem), 10);
-  EXPECT_EQ(Get(Meta_CupCurent), 20);
+  FinishSequence();
+  EXPECT_EQ(Get(Meta_lvlLiga), 3) << "a loss";
+
+  ASSERT_LT(LeagueOfCups(Get(Meta_CupCurent) + ArenaRow(1).countCup_win).lvlLiga, 3) << "the win lowers it";
+  HandOverWin(1);
+  Relaunch();
+  FinishSequence();
+  Relaunch();
+  EXPECT_EQ(Get(Meta_lvlLiga), LeagueOfCups(Get(Meta_CupCurent)).lvlLiga);
+  EXPECT_TRUE(Shows(LeagueOfCups(Get(Meta_CupCurent)).nameLiga));
+}
+
+TEST_F(Sequences, ARestartInTheMiddleBooksNothingTwice) {
+  const ArenaTable row = ArenaRow(1);
+  for (const double after : {0.0, 1.5, 3.0, 4.5, 6.0}) {
+    SCOPED_TRACE(after);
+    runtime.reset();
+    platform.dataFiles = std::make_unique<MemoryFiles>();
+    LaunchPastTutorial();
+    HandOverWin(1);
+    const int gems = Get(Meta_Gem);
+    Enter();
+    ASSERT_FALSE(Reach("play"));
+    Seconds(after);
+    Relaunch();
+    FinishSequence();
+    Relaunch();
+    EXPECT_EQ(Get(STAT_countWin), 1);
+    EXPECT_EQ(Get(Meta_Gem), gems + row.Win_Gem);
+    EXPECT_EQ(Get(Meta_CupCurent), row.countCup_win);
+    EXPECT_THAT(Arena(1).countCurrentCup, testing::AnyOf(0, row.countCup_win)) << "booked by the page";
+    EXPECT_LE(Place(0).isHaveChest + Place(1).isHaveChest, 1);
+  }
 }
 
 TEST_F(Sequences, ACounterHoldsStillUntilItsRewardLands) {
+  const int win = ArenaRow(1).Win_Gem;
   Set(Meta_Gem, 700);
   HandOverWin(1);
   Enter();
-  EXPECT_EQ(Get(Meta_Gem), 705);
+  EXPECT_EQ(Get(Meta_Gem), 700 + win);
   EXPECT_TRUE(Shows("700"));
   FinishSequence();
-  EXPECT_TRUE(Shows("705"));
+  EXPECT_TRUE(Shows(Format("{0}", 700 + win)));
 }
 
 TEST_F(Sequences, TheWinThatCompletesAnArenaPaysItsBonusAndOpensTheNext) {
+  const ArenaTable row = ArenaRow(1);
+  const int w = row.Win_Gem, cupsBefore = LeagueOfCups(0).maxCup - 1;
   Set(nLevel, 4);
-  Set(Meta_CupCurent, 40);
-  Set(Meta_CupOnlyPlus, 40);
-  Arena(1).countCurrentCup = 40;
+  Set(Meta_CupCurent, cupsBefore);
+  Set(Meta_CupOnlyPlus, CupsToOpen(2) - row.countCup_win);
+  Arena(1).countCurrentCup = row.countCup_max - row.countCup_win;
   HandOverWin(1);
+  const int gems = Get(Meta_Gem);
   Enter();
   EXPECT_TRUE(IsOpen(TypeWind::Meta_RanksMini));
   ASSERT_TRUE(RunUntil([&] { return Shows("New league!"); }));
-  ASSERT_TRUE(RunUntil([&] { return Get(Meta_Gem) > 10; }));
-  EXPECT_EQ(Get(Meta_Gem), 5 + 5 + 25);
-  EXPECT_EQ(Get(Meta_hamer), 20 + 100);
+  ASSERT_TRUE(RunUntil([&] { return Get(Meta_Gem) > gems + w; }));
+  EXPECT_EQ(Get(Meta_Gem), gems + w + 5 * w);
+  EXPECT_EQ(Get(Meta_hamer), 4 * w + 20 * w);
   FinishSequence();
 
-  EXPECT_THAT(Get(Meta_Gem) - 35, testing::AllOf(testing::Ge(10), testing::Lt(20))) << "a chest of level 2";
-  EXPECT_EQ(Place(0).have_lvlChest, 1);
+  const Vec2i chestGems = ChestRow(row.Win_lvlChest + 1).countGem;
+  EXPECT_THAT(Get(Meta_Gem) - gems - 6 * w,
+              testing::AllOf(testing::Ge(chestGems.x), testing::Lt(chestGems.y)))
+      << "the completion chest";
+  EXPECT_EQ(Place(0).have_lvlChest, row.Win_lvlChest);
   EXPECT_TRUE(Arena(1).isComplete && Arena(2).isOpen);
   EXPECT_TRUE(Shows("Arena 2"));
   Touch("tab_ranks");
   Seconds(0.2);
-  EXPECT_TRUE(Shows("Stone League")) << "the board was first built before the league rose";
+  EXPECT_TRUE(Shows(LeagueOfCups(Get(Meta_CupCurent)).nameLiga))
+      << "the board was first built before the league rose";
 }
 
 TEST_F(Sequences, AWinChestIsDroppedWhenNoPlaceIsFree) {
@@ -106,25 +167,47 @@ TEST_F(Sequences, AWinChestIsDroppedWhenNoPlaceIsFree) {
 }
 
 TEST_F(Sequences, ArenasOpenInTurnButNotWhileTheirPageIsHidden) {
-  Set(Meta_CupOnlyPlus, 9999);
-  Enter();
-  ASSERT_TRUE(RunUntil([&] { return Arena(2).isOpen; }));
-  EXPECT_FALSE(Arena(3).isOpen);
-  Seconds(10);
-  EXPECT_TRUE(Arena(4).isOpen && Shows("Arena 4"));
-  EXPECT_FALSE(Arena(5).isOpen);
-  Relaunch();
-  EXPECT_TRUE(RunUntil([&] { return Arena(5).isOpen; }));
+  const std::vector<ArenaTable> rows = Service<DataArenaMM>().arenaTableS;
+  // A page is built only when the arena it waits for was open as the menu started.
+  const auto shownPages = [&] {
+    std::vector<int> shown;
+    for (const ArenaTable& row : rows) {
+      if (row.viewArena_whenOpenArena == 0 || Arena(row.viewArena_whenOpenArena).isOpen)
+        shown.push_back(row.numberArena);
+    }
+    return shown;
+  };
+  Set(Meta_CupOnlyPlus, CupsToOpen(static_cast<int>(rows.size())));
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    const std::vector<int> shown = shownPages();
+    ASSERT_LT(shown.size(), rows.size()) << "no page is hidden";
+    std::vector<int> closed;
+    std::ranges::copy_if(shown, std::back_inserter(closed),
+                         [&](int number) { return !Arena(number).isOpen; });
+    start == 0 ? Enter() : Relaunch();
+    for (std::size_t i = 0; i < closed.size(); ++i) {
+      ASSERT_TRUE(RunUntil([&] { return Arena(closed[i]).isOpen; }));
+      if (i + 1 < closed.size()) EXPECT_FALSE(Arena(closed[i + 1]).isOpen) << "one after another";
+    }
+    Seconds(1);
+    EXPECT_TRUE(Shows(Format("Arena {0}", shown.back())));
+    for (const ArenaTable& row : rows)
+      EXPECT_EQ(Arena(row.numberArena).isOpen, std::ranges::count(shown, row.numberArena) == 1)
+          << row.numberArena;
+  }
 }
 
 TEST_F(Sequences, BarsFollowAChangeOutsideASequence) {
-  Set(Meta_CupCurent, 70);
+  const LigaTable first = LeagueOfCups(0);
+  Set(Meta_CupCurent, first.maxCup + 10);
   Set(Meta_Experience, 180);
   Enter();
-  Set(Meta_CupCurent, 55);
+  Set(Meta_CupCurent, first.maxCup - 5);
   Set(Meta_Experience, 230);
   Seconds(1.3);
-  EXPECT_TRUE(Shows("55/60") && Shows("Wood League") && Shows("30%"));
+  EXPECT_TRUE(Shows(Format("{0}/{1}", first.maxCup - 5, first.maxCup)) && Shows(first.nameLiga) &&
+              Shows("30%"));
   EXPECT_FALSE(Shows("New league!"));
 }
 
