@@ -73,7 +73,7 @@ void BreakObManager::BreakObject_LazyFinish(const LazyBreak& handle) {
 
 std::optional<BreakObManager::Plan> BreakObManager::PlanBreak(IBreakObTarget& target, Node& object,
                                                               const Vec3& posMirBoom) const {
-  const Vec3 scale = object.LocalScale() * object.Parent()->LocalScale();
+  const Vec3 scale = object.LocalScale() * (object.Parent() ? object.Parent()->LocalScale() : kOne);
   const float edge = target.LENGTH_POWER_BOX() / scale.x;
   switch (target.TYPE_BREAK_OB()) {
     case TypeBreakOb::all:

@@ -26,9 +26,11 @@ Renumbering KeepVertices(SplitMeshInfo& info, const SplitMeshInfo& old, const Ve
   return std::move(survivors.dic_oldN_newN);
 }
 
+// Never past the lost corner: one that was lost for lying beyond the reach on another axis may stand on
+// the kept side, and the ratio to the plane then exceeds 1.
 Vec3 Crossing(const Vec3& survivor, const Vec3& lost, KordinataSplit axis, float plane) {
   const float run = survivor[axis] - lost[axis];
-  return Lerp(survivor, lost, run == 0 ? 1 : std::abs((survivor[axis] - plane) / run));
+  return Lerp(survivor, lost, run == 0 ? 1 : std::min(std::abs((survivor[axis] - plane) / run), 1.f));
 }
 
 // Each is wound like the triangle it replaces.

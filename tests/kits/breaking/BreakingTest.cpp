@@ -100,6 +100,24 @@ TEST_F(Breaking, FragmentsCoverWhatLeftTheRemainder) {
   EXPECT_EQ(Lent<AbstractBreakOb>().size(), 4u);
 }
 
+// The impact is brought into the mesh by undoing the tilt about x and then the heading about the mesh's z,
+// which is exact for a model stood up by 270 degrees about x, whatever its heading, and for one only tilted.
+TEST_F(Breaking, AStoodUpOrTiltedObjectBreaksWhereItIsStruck) {
+  for (const Quat& turn : {Euler(270, 40, 0), Euler(30, 0, 0)}) {
+    BreakObTarget& wall = LoadWall();
+    wall.countPowerBox = 1;
+    wall.node().SetRotation(turn);
+    const Vec3 struck = wall.node().ToWorld({0.5f, 0.75f, 0});
+    Breaker().BreakObject(wall.node(), struck);
+    ASSERT_EQ(Lent<AbstractBreakOb>().size(), 1u);
+    const auto holds = [&](const std::vector<Vec3>& points) {
+      return std::ranges::any_of(points, [&](const Vec3& point) { return Distance(point, struck) < 1e-4f; });
+    };
+    EXPECT_TRUE(holds(FragmentVertices()));
+    EXPECT_FALSE(holds(WorldVertices(wall.node())));
+  }
+}
+
 TEST_F(Breaking, ASpreadBreakMakesTheSamePiecesAsAnImmediateOne) {
   for (const TypeBreakOb kind : {TypeBreakOb::part, TypeBreakOb::all}) {
     const auto load = [&]() -> Node& {

@@ -81,6 +81,17 @@ TEST_F(Cutting, ACutThatMissesAddsAnEmptyCapAndSubMeshesMayShareAnEdge) {
   EXPECT_EQ(crossed.vertices.size(), 2u + 3u);
 }
 
+// A corner beyond the cut's reach on another axis is lost although it lies on the kept side: the new
+// vertex on its edge is that corner itself, not a point past it.
+TEST_F(Cutting, AnEdgeToACornerOutOfReachEndsOnThatCorner) {
+  const Vec3 kept(0, 0.5f, 0), outOfReach(2000, 0.7f, 0), below(0, -0.5f, 1);
+  SplitMeshInfo info =
+      Fun_Mesh::Write_SplitMeshInfo(Mesh::Shaded({kept, outOfReach, below}, std::vector<Vec2>(3), {0, 1, 2}));
+  Fun_CatMesh::OneSide_newVertices(info, YYY, 0, true);
+  EXPECT_THAT(info.vertices, testing::ElementsAre(kept, outOfReach, IsNear(Vec3(0, 0, 0.5f))));
+  EXPECT_THAT(info.triangles, testing::ElementsAre(0, 1, 2));
+}
+
 TEST_F(Cutting, CrushesCopyOrKeepASide) {
   SplitTarget& target = LoadTarget(CubeMesh());
   EXPECT_EQ(Cutter().Crush_1piece(target, YYY, 1.1f), nullptr);

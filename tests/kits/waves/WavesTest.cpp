@@ -10,18 +10,25 @@ class Waves : public KitTest {
   static Node& AddGround(Node& root, Color color) {
     return root.AddChild("Ground").Add<MeshRenderer>(nullptr, MakeMaterial({.color = color})).node();
   }
-  const Mesh& Ground() { return *scene->GetBelow<MeshRenderer>().GetMesh(); }
+  // A scene lays a plane just under the ground, which fills the seams along the patch's border.
+  static Node& AddBackdrop(Node& root, Color color) {
+    return root.AddChild("Backdrop")
+        .Add<MeshRenderer>(MeshBuilder().Quad(Vec2(2000)).Build(), MakeMaterial({.color = color}))
+        .node();
+  }
+  const Mesh& Ground() { return *scene->FindChild("Ground")->Get<MeshRenderer>().GetMesh(); }
 };
 
 TEST_F(Waves, TheDunesFollowByWholeCellsAndKeepTheirHeights) {
   auto& sand = LoadKit([](Node& root) {
                  auto& service = root.Add<SandManager>();
                  service.GOB_sandMain = AddGround(root, Color::Hex(0xE8C27A));
-                 service.GOB_sandBG = root.AddChild("Backdrop");
+                 service.GOB_sandBG = AddBackdrop(root, Color::Hex(0xC9A35E));
                  root.AddChild("Rider").Add<SandCenWave>();
                  root.FindChild("Camera")->SetPosition({0, 40, -130}).LookAt(kZero);
                }).Get<SandManager>();
   Shoot("sand");
+  EXPECT_EQ(scene->FindChild("Backdrop")->Position(), Vec3(0, -3, 0));
   const Mesh before = Ground();
   EXPECT_EQ(before.Positions().size(), 129u);
   EXPECT_EQ(before.TriangleCount(), 208);
@@ -48,11 +55,12 @@ TEST_F(Waves, TheSeaBobsAndItsSwellEndsWithIt) {
   auto& sea = LoadKit([](Node& root) {
                 auto& service = root.Add<SeaManager>();
                 service.GOB_seaMain = AddGround(root, Color::Hex(0x2F90D8));
-                service.GOB_seaBG = root.AddChild("Backdrop");
+                service.GOB_seaBG = AddBackdrop(root, Color::Hex(0x2A80C4));
               }).Get<SeaManager>();
   sea.NewCenter(3.5f, 0);
   Seconds(1);
   Shoot("sea");
+  EXPECT_EQ(scene->FindChild("Backdrop")->Position(), Vec3(0, -0.2f, 0));
   EXPECT_THAT(Ground().LocalBounds().max.y, testing::AllOf(testing::Gt(0.05f), testing::Le(0.15f)));
   EXPECT_NE(sea.Get_PosWave({8.5f, 0, 0}).y, 0);
   EXPECT_EQ(sea.Get_PosWave({9, 0, 0}).y, 0);
