@@ -105,8 +105,7 @@ TEST(ObjectStream, DoesNotWriteWhatItCouldNotRead) {
 
 TEST(ObjectStream, ReplaysTheFuzzersCorpus) {
   int replayed = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(__FILE__).parent_path() /
-                                                               "../../fuzz/corpus")) {
+  for (const auto& entry : std::filesystem::directory_iterator(FUZZ_CORPUS)) {
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
     EXPECT_EQ(fuzz::ProbeStream(bytes), entry.path().filename().string().starts_with("good")) << entry.path();
