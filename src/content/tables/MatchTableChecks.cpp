@@ -126,6 +126,19 @@ void CheckLawsOf(TypeFraction fraction, const std::vector<LawTable>& laws) {
                                 fmt::format("{} needs at least {} laws", fraction, kFewestLaws));
 }
 
+// The elven laws that do something must be open to the elves, as the other fractions may not take them.
+void CheckElvenLaws(const std::vector<LawTable>& laws) {
+  for (std::size_t i = 0; i < laws.size(); ++i) {
+    const LawTable& law = laws[i];
+    if (!NameOf(law.typeLaw).starts_with("Alf_") || IsAmong(kIdleLaws, law.typeLaw)) continue;
+    TablePlace(kLawsFile)
+        .Row(i)
+        .Named(law.typeLaw)
+        .Require(law.IsAllowedFor(TypeFraction::Elf), "onlyTypeFraction",
+                 "the elves must be able to take it");
+  }
+}
+
 }  // namespace
 
 void CheckMatchTables(const Tables& tables) {
@@ -143,6 +156,7 @@ void CheckMatchTables(const Tables& tables) {
              &LawSave::typeLaw);
   CheckCards(tables.cards);
   for (const TypeFraction fraction : kPlayableFractions) CheckLawsOf(fraction, tables.laws);
+  CheckElvenLaws(tables.laws);
 }
 
 }  // namespace game

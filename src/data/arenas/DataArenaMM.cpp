@@ -9,6 +9,10 @@ namespace game {
 void DataArenaMM::InstallBindings() {
   AbstractService::InstallBindings();
   for (const ArenaTable& row : arenaTableS) AddUnique(dict_numberArena_ArenaTable, row.numberArena, &row);
+}
+
+// After every store is installed, and before the progress store marks the version as current.
+void DataArenaMM::OnCreate() {
   if (IsSaveVersionCurrent()) {
     list_ArenaSave = Load();
   } else {

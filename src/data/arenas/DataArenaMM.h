@@ -52,6 +52,7 @@ class DataArenaMM : public AbstractService<DataArenaMM>, public SaveFiles<ArenaS
   ObserverList<IOnChangeArena> OnChangeArena;
 
   void InstallBindings() override;
+  void OnCreate() override;
 
   const ArenaTable& Get_ArenaTable(int numberArena) const;
   const std::vector<ArenaTable>& Get_arenaTableS() const { return arenaTableS; }

@@ -9,6 +9,10 @@ namespace game {
 void DataChestMM::InstallBindings() {
   AbstractService::InstallBindings();
   for (const ChestTable& row : chestTableS) AddUnique(dict_lvlChest_ChestTable, row.lvlChest, &row);
+}
+
+// After every store is installed, and before the progress store marks the version as current.
+void DataChestMM::OnCreate() {
   if (IsSaveVersionCurrent()) {
     list_ChestPlaceSave = Load();
   } else {

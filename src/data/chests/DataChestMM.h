@@ -33,6 +33,7 @@ class DataChestMM : public AbstractService<DataChestMM>, public SaveFiles<ChestP
   ObserverList<IOnChangeChest> OnChangeChest;
 
   void InstallBindings() override;
+  void OnCreate() override;
 
   // The highest level stands in for one without a row.
   const ChestTable& Get_ChestTable(int lvlChest) const;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "data/files/SaveVersion.h"
 #include "engine/runtime/Runtime.h"
 
 namespace game {
@@ -45,8 +44,7 @@ void FileRotation::Write(std::string_view bytes, const Reader& check) const {
     // A version key that could not be written before would make the next start throw this save away.
     TheRuntime().preferences().Flush();
   } catch (const FileError& error) {
-    if (!IsSaveVersionCurrent()) throw;
-    LogError(fmt::format("{} was not saved: {}", current, error.what()));
+    throw FileError(fmt::format("{} was not saved: {}", current, error.what()));
   }
 }
 

@@ -22,9 +22,8 @@ class FileRotation {
 
   // Hands `read` one copy after another until it accepts one.
   void Read(const Reader& read) const;
-  // `check` tells the usable copies among those that are there. A failure is logged as an error and
-  // play goes on, for the next save to try again; but it throws while the files of another version are
-  // being replaced, since those must never be taken for current.
+  // `check` tells the usable copies among those that are there. Throws FileError, naming the file set,
+  // unless the new content is in place: the caller then tells nobody of a change that did not land.
   void Write(std::string_view bytes, const Reader& check) const;
 
   const std::string current, next, previous;

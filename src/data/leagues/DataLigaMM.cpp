@@ -26,6 +26,10 @@ int ShareOfLeague(int full, std::span<const int> divisors, int lvlLiga) {
 void DataLigaMM::InstallBindings() {
   AbstractService::InstallBindings();
   for (const LigaTable& row : ligaTableS) AddUnique(dict_lvlLiga_LigaTable, row.lvlLiga, &row);
+}
+
+// After every store is installed, and before the progress store marks the version as current.
+void DataLigaMM::OnCreate() {
   if (IsSaveVersionCurrent()) {
     list_LiderSave = Load();
   } else {

@@ -39,6 +39,7 @@ class DataLigaMM : public AbstractService<DataLigaMM>, public SaveFiles<LiderSav
   const std::vector<LigaTable> ligaTableS;
 
   void InstallBindings() override;
+  void OnCreate() override;
 
   const LigaTable& Get_LigaTable(int lvlLiga) const;
   // The lowest league that ends above the count, else the highest; null without leagues.

@@ -1,6 +1,7 @@
 #include "data/progress/DataMainManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -37,8 +38,16 @@ std::int16_t CheckCode(const DataMainSablon& row, const DataMainValue& value) {
   return 0;
 }
 
+// What no set can leave behind: a number outside its key's range, or a fraction that is no number. Only
+// damage to the save file makes one, and the rules would take it as it is (a wait without end, say).
+bool IsPossible(const DataMainSablon& row, const DataMainValue& value) {
+  if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) return false;
+  return !row.isLimit || (row.minValue <= value && value <= row.maxValue);
+}
+
 bool IsIntact(const DataMainSablon& row, const StoredValue& stored) {
-  return row.Takes(stored.v) && (row.shifr == 0 || stored.s == CheckCode(row, stored.v));
+  return row.Takes(stored.v) && IsPossible(row, stored.v) &&
+         (row.shifr == 0 || stored.s == CheckCode(row, stored.v));
 }
 
 template <class Number>

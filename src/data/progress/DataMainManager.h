@@ -1,6 +1,7 @@
 // The progress store: a service of the run. Whole numbers and texts are stored with a check code, so
-// that one edited in the save file reads as its default. It also marks the save version as current,
-// at its start, when every store has been through the gate.
+// that one edited in the save file reads as its default; so does a number that no set could have left,
+// outside its key's range or not a number at all. It also marks the save version as current, at its
+// start, when every store has been through the gate.
 #pragma once
 
 #include "data/files/SaveFiles.h"

@@ -46,6 +46,8 @@ class OpenFile {
     while (!bytes.empty()) {
       const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
       if (count < 0 && errno != EINTR) Fail("write", path_);
+      // A disk that takes nothing, and says no more, would keep this loop going for ever.
+      if (count == 0) Fail("write", path_, ENOSPC);
       if (count > 0) bytes.remove_prefix(count);
     }
   }

@@ -48,8 +48,11 @@ class FullDiskTest : public RuntimeTest {
 TEST_F(FullDiskTest, AShortWriteIsAnErrorAndKeepsTheOldSave) {
   IDataMainManager& progress = Launch();
   progress.SetDataMain(DataMainPeremen::Meta_Gem, 10, true);
-  ShortWrites(), progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("DataMain.bin was not saved")));
+  const auto saveOnAFullDisk = [&] {
+    ShortWrites(), progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
+  };
+  EXPECT_THAT(saveOnAFullDisk,
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("DataMain.bin was not saved")));
   EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), 10);
 }
 

@@ -149,8 +149,12 @@ TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent)
                                  operation));
         LaunchOn(start);
         files().Arm(fault, operation);
-        SaveGems(20);
-        const bool isReportedSaved = TakeErrors().empty();
+        bool isReportedSaved = true;
+        try {
+          SaveGems(20);
+        } catch (const FileError&) {
+          isReportedSaved = false;
+        }
         hasStruck = files().hasStruck;
         ASSERT_TRUE(hasStruck || isReportedSaved);
         Launch();

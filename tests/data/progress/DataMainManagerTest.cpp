@@ -122,9 +122,12 @@ TEST_F(ProgressTest, AnEditedValueReadsAsItsDefaultUntilItIsSetAgain) {
     values[Key::Game_Gold_enemy] = {true, 0};
     values[Key::Meta_namePL].v = "Idas";
     values[Key::BUF_Enemy_name].v = "Я😀";  // as long as before, in 16-bit units
+    values[Key::Difficult_maxSecondWaitEnemy] = {1e30f, 0};
+    values[Key::Difficult_kofIncomeGold_enemy] = {std::numeric_limits<float>::quiet_NaN(), 0};
   });
-  for (const Key key : {Key::Meta_Gem, Key::Meta_hamer, Key::nLevel, Key::isTutorialNeed,
-                        Key::Game_Gold_enemy, Key::Meta_namePL}) {
+  for (const Key key :
+       {Key::Meta_Gem, Key::Meta_hamer, Key::nLevel, Key::isTutorialNeed, Key::Game_Gold_enemy,
+        Key::Meta_namePL, Key::Difficult_maxSecondWaitEnemy, Key::Difficult_kofIncomeGold_enemy}) {
     EXPECT_EQ(progress().GetDataMain(key), DataMain::dictionary().at(key).defaultFist) << NameOf(key);
   }
   EXPECT_EQ(progress().Get<int>(Key::Meta_key), 40);

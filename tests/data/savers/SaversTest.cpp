@@ -33,7 +33,7 @@ TEST_F(SaversTest, LoadedRecordsAreNotMatchedAgainstTheRowsUntilAReset) {
   EXPECT_EQ(saver.Load().at(0).typeQQQ, TypeQQQ::www);
 }
 
-TEST_F(SaversTest, ACardIsChangedInPlaceAndAnnouncedAtEachSaveEvenAFailedOne) {
+TEST_F(SaversTest, ACardIsChangedInPlaceAndAnnouncedOnlyWhenItIsSaved) {
   constexpr TypeCard kCard = TypeCard::Elf_Unit_Elf;
   CardSaver& cards = The<CardSaver>();
   auto& listener = Listen<IOnChangeCard>(cards.OnChangeCard);
@@ -41,10 +41,10 @@ TEST_F(SaversTest, ACardIsChangedInPlaceAndAnnouncedAtEachSaveEvenAFailedOne) {
   EXPECT_EQ(cards.Get_CardTable(kCard).CardSaveBegin.lvlCard, 1);
 
   files().Arm(FaultyFiles::Fault::Fails, 0);
+  EXPECT_THROW(cards.Save(), FileError);
+  EXPECT_TRUE(listener.heard.empty());
   cards.Save();
-  EXPECT_EQ(TakeErrors().size(), 1u);
-  cards.Save();
-  EXPECT_EQ(listener.heard.size(), 2u);
+  EXPECT_EQ(listener.heard.size(), 1u);
 
   Launch();
   EXPECT_THAT(The<CardSaver>().Get_CardSave(kCard), testing::FieldsAre(kCard, 3, 17, false));

@@ -56,6 +56,8 @@ TEST(Tables, AFaultIsReportedWithItsFileRowAndField) {
       {"laws", "laws/All_Bunker", "laws/None", "laws.json, row 1 (All_Bunker), field icon"},
       {"laws", "(isAllFraction\": )false", "$1true", "(All_Eyeglass), field isAllFraction"},
       {"laws", "\"Elf\"", "\"Orc\"", "(Alf_Fertility), field onlyTypeFraction"},
+      {"laws", "\"onlyTypeFraction\": \"Elf\",", "",
+       "(Alf_Fertility), field onlyTypeFraction: the elves must"},
       {"arenas", ".*Enter_Gem.*", "", "arenas.json, row 1, field Enter_Gem: is missing"},
       {"arenas", "true", "false", "row 1, field аrenaSaveBegin: the first arena must start open"},
       {"arenas", "(countCup_max\": )\\d+", "$1 1", "row 2, field plusCup_forOpenArena"},
@@ -87,6 +89,29 @@ TEST(Tables, CardTextsAreTwoShortLinesThatNameTheRowsOwnNumbers) {
       EXPECT_THAT(text, HasSubstr(fmt::format("for {:g} ", card.stat_damage[0])));
     }
   }
+}
+
+// The match's fixed prices (sale, reroll, over-investment, loan) and the opponent's thresholds are
+// tuned to this scale.
+TEST(Tables, CardsAndChestsKeepToTheirScale) {
+  const auto within = [](auto least, auto most) {
+    return testing::AllOf(testing::Ge(least), testing::Le(most));
+  };
+  const Tables tables = StandInTables();
+  for (const CardTable& card : tables.cards) {
+    SCOPED_TRACE(NameOf(card.typeCard));
+    if (card.isBase) EXPECT_THAT(card.stat_plusGold, within(2, 4));
+    if (card.isUnit || card.isTower) EXPECT_THAT(card.stat_damage[0], within(1, 6));
+    if (!card.isUnit) continue;
+    EXPECT_THAT(card.stat_hp[0], within(4, 25));
+    // A mercenary group's size follows the gold instead.
+    if (card.typeCard != TypeCard::Greed_Unit_Mercenary)
+      EXPECT_THAT(card.stat_countUnit, testing::Each(within(3, 9)));
+  }
+  constexpr int kHour = 60;
+  EXPECT_LT(tables.chests.front().countMinutForOpen, kHour);
+  EXPECT_GE(tables.chests.back().countMinutForOpen, kHour);
+  EXPECT_TRUE(std::ranges::is_sorted(tables.chests, std::less_equal{}, &ChestTable::countMinutForOpen));
 }
 
 TEST(Tables, TheFirstStepsOfACampaignAreShort) {
