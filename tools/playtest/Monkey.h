@@ -1,5 +1,6 @@
 // `playtest monkey`: taps, drags, double taps and types at random, everywhere. It aims at buttons, cards
-// and cells often enough to get through matches and into every window.
+// and cells often enough to get through matches and into every window. Besides, it looks at each tab of the
+// menu once, and goes to a match when the menu has held it for two minutes.
 #pragma once
 
 #include <iosfwd>

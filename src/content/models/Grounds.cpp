@@ -61,7 +61,7 @@ const Land& LandOf(TypeFraction fraction) {
                                                     hex(0xCF9650),
                                                     hex(0xF3DCA6),
                                                     hex(0x35C9D6),
-                                                    {Cactus, Hoard, Mesa, Palm},
+                                                    {Cactus, Hoard, Mesa, Cactus},
                                                     {Palm, Palm, Mesa},
                                                     {Pebble, DryTuft, DryTuft}}}};
   return Lookup(lands, lands.contains(fraction) ? fraction : TypeFraction::Human);

@@ -29,9 +29,10 @@ void Conifer(Brush at, const Paint& needles) {
 
 void Broadleaf(Brush at, const Paint& leaves, int seed) {
   at.With(kBark).Topless().Frustum(4, 5.5f, 3.5f, 26);
-  Brush crown = at.With(leaves).Graded(0.62f).Rough(1.6f, seed);
-  crown.At(0, 37, 0).Sphere(18, 7, 4);
-  crown.At(12, 28, -6).Sphere(11, 5, 3);
+  // Balls without their lowest band, which faces away from any eye that looks down on the board.
+  Brush crown = at.With(leaves).Graded(0.68f).Rough(1.6f, seed);
+  crown.At(0, 37, 0).Lathe(7, {{12.7f, -12.7f}, {18, 0}, {12.7f, 12.7f}, {0, 18}});
+  crown.At(12, 28, -6).Lathe(5, {{9.5f, -5.5f}, {9.5f, 5.5f}, {0, 11}});
 }
 
 void Toadstool(Brush at, const Paint& cap) {

@@ -104,4 +104,10 @@ void ReachNextMatch(Seat& seat) {
   while (seat.SceneIndex() != kMatchScene) seat.Wait(kGlanceSeconds);
 }
 
+void EnterMatch(Seat& seat) {
+  seat.Press("tab_battle");
+  EnterArena(seat);
+  while (seat.SceneIndex() != kMatchScene) seat.Wait(kGlanceSeconds);
+}
+
 }  // namespace playtest

@@ -9,4 +9,7 @@ namespace playtest {
 // From any other scene until the match scene is loaded.
 void ReachNextMatch(Seat& seat);
 
+// From any tab of the menu, with no window open, until the match scene is loaded; it sees to nothing else.
+void EnterMatch(Seat& seat);
+
 }  // namespace playtest
