@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real app on a virtual display: how it refuses to start, that the first card of the tutorial can
-# be dragged onto a cell, and that a click arrives, also in a resized window.
+# be dragged onto a cell, and that a click arrives, also in a resized window and in full screen.
 # Usage: window_test.sh PATH_TO_GRIDHOLD
 set -euo pipefail
 if (($# == 1)); then
@@ -95,7 +95,20 @@ click_arrives 100 84 "100 500"
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 605 878
 click_arrives 400 727 "200 100"
 
-kill -TERM "$game"
-wait "$game" || fail "it did not end cleanly when asked to"
-! grep -q ^error: log || fail "it logged an error"
-game=
+end_game() {
+  kill -TERM "$game"
+  wait "$game" || fail "it did not end cleanly when asked to"
+  ! grep -q ^error: log || fail "it logged an error"
+  game=
+}
+end_game
+
+# Full screen covers the whole display, even without a window manager, with the picture in its middle:
+# 473 pixels wide, from 403 on.
+GRIDHOLD_TRACE_POINTER=1 "$app" --fullscreen --data-dir saves 2>log &
+game=$!
+eventually find_window
+[[ $(xdotool getwindowgeometry "$window") == *"Geometry: 1280x1024"* ]] || fail "full screen is not full"
+eventually grep -q 'level 1 started' log
+click_arrives 503 523 "100 500"
+end_game
