@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real app on a virtual display: how it refuses to start, that the first card of the tutorial can
-# be dragged onto a cell, and that a click arrives, also in a resized window and in full screen.
+# be dragged onto a cell, that a click arrives, also in a resized window and in full screen, and that the
+# finger lifts when the window loses the focus.
 # Usage: window_test.sh PATH_TO_GRIDHOLD
 set -euo pipefail
 if (($# == 1)); then
@@ -94,6 +95,13 @@ click_arrives 100 84 "100 500"
 # The picture is now one and a half times as large, with bars of 100 pixels at its sides.
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 605 878
 click_arrives 400 727 "200 100"
+
+# Losing the focus lifts the finger.
+xdotool windowfocus --sync "$window" mousemove --window "$window" 250 478 mousedown 1
+eventually grep -q "press at 100 266\$" log
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+eventually grep -q "release at 100 266\$" log
+xdotool mouseup 1
 
 end_game() {
   kill -TERM "$game"
