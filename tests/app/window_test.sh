@@ -67,6 +67,13 @@ has_changed() { [[ $(left_card) != "$seen" ]]; }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Gridhold$'); }
 
+end_game() {
+  kill -TERM "$game"
+  wait "$game" || fail "it did not end cleanly when asked to"
+  ! grep -q ^error: log || fail "it logged an error"
+  game=
+}
+
 touch log file
 [[ $("$app" --help) == *--data-dir* ]] || fail "no help"
 refuses --bogus "$app" --bogus
@@ -103,12 +110,6 @@ xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
 eventually grep -q "release at 100 266\$" log
 xdotool mouseup 1
 
-end_game() {
-  kill -TERM "$game"
-  wait "$game" || fail "it did not end cleanly when asked to"
-  ! grep -q ^error: log || fail "it logged an error"
-  game=
-}
 end_game
 
 # Full screen covers the whole display, even without a window manager, with the picture in its middle:
