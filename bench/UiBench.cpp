@@ -45,11 +45,14 @@ void StillScreen(benchmark::State& state) {
 }
 BENCHMARK(StillScreen)->Unit(benchmark::kMicrosecond);
 
+// The same frame drawn as the app draws it, up to finished pixels.
 void StillScreenDrawn(benchmark::State& state) {
   Renderer renderer;
   Screen screen;
   renderer.Screenshot(screen.runtime);
+  const AllocationCounter counter(state);
   for ([[maybe_unused]] auto frame : state) {
+    screen.platform.StepFrame(screen.runtime);
     renderer.Draw(screen.runtime);
     glFinish();
   }

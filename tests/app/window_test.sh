@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real app on a virtual display: how it refuses to start, that the first card of the tutorial can
-# be dragged onto a cell, and that a click arrives, also in a resized window.
+# be dragged onto a cell, that a click arrives, also in a resized window and in full screen, and that the
+# finger lifts when the window loses the focus.
 # Usage: window_test.sh PATH_TO_GRIDHOLD
 set -euo pipefail
 if (($# == 1)); then
@@ -66,6 +67,13 @@ has_changed() { [[ $(left_card) != "$seen" ]]; }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Gridhold$'); }
 
+end_game() {
+  kill -TERM "$game"
+  wait "$game" || fail "it did not end cleanly when asked to"
+  ! grep -q ^error: log || fail "it logged an error"
+  game=
+}
+
 touch log file
 [[ $("$app" --help) == *--data-dir* ]] || fail "no help"
 refuses --bogus "$app" --bogus
@@ -95,7 +103,21 @@ click_arrives 100 84 "100 500"
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 605 878
 click_arrives 400 727 "200 100"
 
-kill -TERM "$game"
-wait "$game" || fail "it did not end cleanly when asked to"
-! grep -q ^error: log || fail "it logged an error"
-game=
+# Losing the focus lifts the finger.
+xdotool windowfocus --sync "$window" mousemove --window "$window" 250 478 mousedown 1
+eventually grep -q "press at 100 266\$" log
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+eventually grep -q "release at 100 266\$" log
+xdotool mouseup 1
+
+end_game
+
+# Full screen covers the whole display, even without a window manager, with the picture in its middle:
+# 473 pixels wide, from 403 on.
+GRIDHOLD_TRACE_POINTER=1 "$app" --fullscreen --data-dir saves 2>log &
+game=$!
+eventually find_window
+[[ $(xdotool getwindowgeometry "$window") == *"Geometry: 1280x1024"* ]] || fail "full screen is not full"
+eventually grep -q 'level 1 started' log
+click_arrives 503 523 "100 500"
+end_game

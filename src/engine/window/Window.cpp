@@ -17,6 +17,12 @@ Vec2i FitToDisplay(bool isFullscreen) {
   return aspect >= kNarrowestDisplay && aspect <= kWidestDisplay ? room : Letterbox(kPortrait, room).Size();
 }
 
+// A full screen window covers the display whatever the shape of the picture, so that it needs no
+// window manager to be full.
+Vec2i WindowSize(const Window::Options& options, Vec2i screenSize) {
+  return options.isFullscreen ? gl::DisplaySize() : screenSize;
+}
+
 }  // namespace
 
 Rect Letterbox(Vec2 picture, Vec2 frame) {
@@ -27,7 +33,7 @@ Rect Letterbox(Vec2 picture, Vec2 frame) {
 
 Window::Window(const Options& options)
     : screenSize_(options.size ? *options.size : FitToDisplay(options.isFullscreen)),
-      context_({options.title, screenSize_, options.isFullscreen}) {
+      context_({options.title, WindowSize(options, screenSize_), options.isFullscreen}) {
   if (!options.size) screenSize_ = glm::round(Vec2(screenSize_) * PixelsPerPoint());
   // SDL reports the first finger as the mouse, so one path serves both.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

@@ -209,13 +209,19 @@ void BuildMeadow(Node& meadow) {
 
 // A thing of every kind, to be judged by eye as well.
 TEST_F(RendererTest, DrawingLeavesNoTraceInTheNextPicture) {
-  camera.lens.fieldOfView = 20.5f;
-  camera.node().SetPosition({0, 28, -25}).LookAt({0, 0, -1});
-  Spawn(BuildMeadow);
-  Seconds(0.3);
-  const Bitmap first = renderer.Screenshot(*runtime);
-  Shoot("meadow");
-  EXPECT_TRUE(renderer.Screenshot(*runtime).pixels == first.pixels);
+  for (const Vec2i& size : {Vec2i(540, 1170), Vec2i(1080, 2340)}) {
+    platform.screenSize = size;
+    Restart();
+    Node& eye = Spawn().SetPosition({0, 28, -25});
+    eye.LookAt({0, 0, -1});
+    eye.Add<Camera>(Lens{.fieldOfView = 20.5f});
+    Spawn(BuildMeadow);
+    Seconds(0.3);
+    const Bitmap first = renderer.Screenshot(*runtime);
+    ASSERT_EQ(Vec2i(first.width, first.height), size);
+    Shoot(fmt::format("meadow_{}", size.x));
+    EXPECT_TRUE(renderer.Screenshot(*runtime).pixels == first.pixels) << size.x;
+  }
 }
 
 }  // namespace
