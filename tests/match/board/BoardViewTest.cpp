@@ -1,0 +1,84 @@
+#include "battle/view/CameraMM.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiRect.h"
+#include "match/MatchTest.h"
+#include "match/offer/WindInfoCard.h"
+
+namespace game {
+namespace {
+
+// The upright box around everything drawn below `node`, in pixels.
+Rect SeenBox(Node& node) {
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const MeshRenderer* part : node.FindAllBelow<MeshRenderer>()) {
+    for (const Vec3& point : part->GetMesh()->Positions())
+      box.Encapsulate(Vec2(Camera::Main().WorldToScreen(part->node().ToWorld(point))));
+  }
+  return box;
+}
+
+class BoardView : public MatchTest {
+ protected:
+  Rect TurnBar() {
+    for (UiRect* rect : Scene().FindAllBelow<UiRect>()) {
+      if (rect->node().name == "Band") return rect->ScreenRect();
+    }
+    throw OutOfRangeError("turn bar");
+  }
+  // The tallest building stands on the row that is nearest to the bar.
+  void FillTheFarRow() {
+    for (int x = -2; x <= 2; ++x) {
+      CellOne& cell = Cell(x, 2, false);
+      cell.isOpen = true;
+      Put(Human_Build_Tower, x, 2, 3, false);
+    }
+  }
+};
+
+TEST_F(BoardView, TheOpponentsHalfStandsClearOfTheTurnBarAndUnderTheCardInfo) {
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
+    FillTheFarRow();
+    Seconds(1);
+    Node& opponents = *Board().GOB_allCell_Enemy;
+    const Rect seen = SeenBox(opponents);
+    EXPECT_LT(seen.max.y, TurnBar().min.y) << height;
+
+    Press(PixelOf(Cell(0, 2, false).node()));
+    ASSERT_TRUE(IsOpen(TypeWind::GameInfoTopCard));
+    const Rect info =
+        Scene().GetBelow<WindInfoCard>().TFM_placeCard->Parent()->Parent()->Get<UiRect>().ScreenRect();
+    const Rect tiles = SeenBox(*Cell(0, 0, false).contMain);
+    for (const Ref<CellOne>& cell : Board().CellsOf(false)) {
+      const Vec2 middle = PixelOf(cell->node());
+      const Vec2 reach = tiles.Size() / 2.f;
+      EXPECT_TRUE(info.Contains(middle - reach) && info.Contains(middle + reach)) << height;
+    }
+    for (const Ref<CellOne>& cell : Board().CellsOf(true))
+      EXPECT_LT(PixelOf(cell->node()).y + tiles.Size().y, info.min.y) << height;
+    Release();
+  }
+}
+
+TEST_F(BoardView, ATouchReachesEveryCellInBothLayouts) {
+  StartAlone();
+  const Vec3 eye = Camera::Main().node().Position();
+  for (const bool isBattle : {false, true}) {
+    const Vec3 from{eye.x, isBattle ? CameraMM::kBattleY : CameraMM::kCardY, eye.z};
+    for (const bool isMy : {true, false}) {
+      const CellMM::HalfPlaces places = isMy ? CellMM::kPlayersHalf : CellMM::kOpponentsHalf;
+      const float parentY = isBattle ? places.inBattle : places.forCards;
+      for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
+        const Vec3 local = cell->node().LocalPosition();
+        for (const float x : {-0.5f, 0.5f}) {
+          for (const float y : {-0.5f, 0.5f})
+            EXPECT_LT(Distance(from, Vec3(local.x + x, parentY + local.y + y, 0)), 50);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
