@@ -44,6 +44,10 @@ class UpgradeArrow : public Component {
   Ref<WorldSprite> arrow;
 };
 
+// About as high as a touch's reach allows over the far row in a battle, and just wide enough that the
+// tallest building of the opponent's far row stays below the turn bar while the player's half keeps the
+// room for the yard above the offer row. A battle spreads the halves further than the camera moves, so
+// there its far rows go under the bars.
 void AddCamera(Node& scene) {
   constexpr float kDownwards = 49;
   Node& camera = scene.AddChild("Camera");
