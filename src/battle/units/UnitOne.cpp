@@ -135,6 +135,16 @@ void UnitOne::IncreaseAllStats(float increase) {
   node().SetLocalScale(node().LocalScale() * increase);
 }
 
+void UnitOne::FitFigure(float scale, float time) {
+  Node& figure = unitVizual->node();
+  tween::Kill(figure);
+  if (time > 0) {
+    tween::Scale(figure, Vec3(scale), time);
+  } else {
+    figure.SetLocalScale(Vec3(scale));
+  }
+}
+
 void UnitOne::Iam_hitOtherUnit(float damage11, float hpOpponent) {
   const float dealt = std::min(hpOpponent, damage11);
   const float ownShare = dealt / HorseFactor();

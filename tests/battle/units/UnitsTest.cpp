@@ -1,4 +1,5 @@
 #include "BattleTest.h"
+#include "battle/formations/PosMM.h"
 #include "battle/units/UnitModel.h"
 
 namespace game {
@@ -69,10 +70,11 @@ TEST_F(Units, TheFallenReturnToTheirCellsAndFightProperlyInTheNextBattle) {
 
     field.Recover();
     Seconds(1.5);
+    const Vec3 slot(field.Service<PosMM>().GetListPos(1).at(0), 0);
     for (const UnitOne* unit : {&rider, &horse, &foe}) {
       EXPECT_TRUE(unit->isAlive && unit->node().IsActiveInHierarchy() && !unit->isHaveHorse);
       EXPECT_THAT(unit->node().Scale(), IsNear(kOne));
-      EXPECT_THAT(unit->unitVizual->node().Position(), IsNear(unit->cellOneActiv->Get_pos3()));
+      EXPECT_THAT(unit->unitVizual->node().Position(), IsNear(unit->cellOneActiv->Get_pos3() + slot));
     }
   }
 }

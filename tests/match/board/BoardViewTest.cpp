@@ -1,3 +1,4 @@
+#include "battle/units/UnitOne.h"
 #include "battle/view/CameraMM.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
@@ -15,6 +16,13 @@ Rect SeenBox(Node& node) {
       box.Encapsulate(Vec2(Camera::Main().WorldToScreen(part->node().ToWorld(point))));
   }
   return box;
+}
+
+// Where the eye sees a point on the plane of the board.
+Vec2 SeenOnTheBoard(const Vec3& point) {
+  const Vec3 eye = Camera::Main().node().Position();
+  const Vec3 toward = point - eye;
+  return Vec2(eye + toward * (-eye.z / toward.z));
 }
 
 class BoardView : public MatchTest {
@@ -58,6 +66,36 @@ TEST_F(BoardView, TheOpponentsHalfStandsClearOfTheTurnBarAndUnderTheCardInfo) {
     for (const Ref<CellOne>& cell : Board().CellsOf(true))
       EXPECT_LT(PixelOf(cell->node()).y + tiles.Size().y, info.min.y) << height;
     Release();
+  }
+}
+
+TEST_F(BoardView, EveryFigureOfACrowdIsSeenOnItsOwnTile) {
+  // A tile's edge, and where the next one begins.
+  constexpr float kTile = 0.475f, kNext = 0.525f;
+  StartAlone();
+  for (const TypeCard card : {Human_Unit_Knight, Elf_Unit_Horse}) {
+    for (const int count : {1, 4, 9, 18, 25, 40, 90}) {
+      CellOne& cell = Put(card, 0, 0);
+      cell.PlusUnit(count - cell.Stat_countUnit);
+      Seconds(1);
+      const auto& units = cell.Get_HodCell().Get_ListUnitOne();
+      ASSERT_EQ(std::ssize(units), count);
+      const Vec2 middle(cell.node().Position());
+      const Rect tile{middle - kTile, middle + kTile}, own{middle - kNext, middle + kNext};
+      // Beyond the layouts some stand anywhere near the middle: then they still keep off the other tiles.
+      const bool isSeenWhole = count <= 25;
+      int outside = 0;
+      for (const Ref<UnitOne>& unit : units) {
+        for (const MeshRenderer* part : unit->node().FindAllBelow<MeshRenderer>()) {
+          for (const Vec3& point : part->GetMesh()->Positions()) {
+            const Vec3 world = part->node().ToWorld(point);
+            outside += isSeenWhole ? !tile.Contains(SeenOnTheBoard(world)) : !own.Contains(Vec2(world));
+          }
+        }
+      }
+      EXPECT_EQ(outside, 0) << NameOf(card) << " " << count;
+      cell.ChengeHodCell_empty();
+    }
   }
 }
 
