@@ -57,14 +57,14 @@ TEST_F(BoardView, TheOpponentsHalfStandsClearOfTheTurnBarAndUnderTheCardInfo) {
     ASSERT_TRUE(IsOpen(TypeWind::GameInfoTopCard));
     const Rect info =
         Scene().GetBelow<WindInfoCard>().TFM_placeCard->Parent()->Parent()->Get<UiRect>().ScreenRect();
-    const Rect tiles = SeenBox(*Cell(0, 0, false).contMain);
+    // Closed tiles are not drawn, so the open middle one gives the size of a tile.
+    const Vec2 reach = SeenBox(*Cell(0, 0, false).contMain).Extents();
     for (const Ref<CellOne>& cell : Board().CellsOf(false)) {
       const Vec2 middle = PixelOf(cell->node());
-      const Vec2 reach = tiles.Size() / 2.f;
       EXPECT_TRUE(info.Contains(middle - reach) && info.Contains(middle + reach)) << height;
     }
     for (const Ref<CellOne>& cell : Board().CellsOf(true))
-      EXPECT_LT(PixelOf(cell->node()).y + tiles.Size().y, info.min.y) << height;
+      EXPECT_LT(PixelOf(cell->node()).y + reach.y, info.min.y) << height;
     Release();
   }
 }
