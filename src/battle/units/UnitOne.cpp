@@ -136,12 +136,11 @@ void UnitOne::IncreaseAllStats(float increase) {
 }
 
 void UnitOne::FitFigure(float scale, float time) {
-  Node& figure = unitVizual->node();
-  tween::Kill(figure);
+  tween::Kill(*look);
   if (time > 0) {
-    tween::Scale(figure, Vec3(scale), time);
+    tween::Scale(*look, Vec3(scale), time);
   } else {
-    figure.SetLocalScale(Vec3(scale));
+    look->SetLocalScale(Vec3(scale));
   }
 }
 

@@ -38,6 +38,8 @@ class UnitOne final : public Combatant {
   Ref<HodUnitCC> hodUnitCC;
   Ref<UnitAnim> unitAnim;
   Ref<UnitVizual> unitVizual;
+  // The figure and its shadow, apart from the unit's body.
+  Ref<Node> look;
 
   float health = 100;
   float healthMax = 100;
