@@ -26,6 +26,23 @@ TEST_F(Units, HorsesTakeFreeNeighboursAndTheRestFightOnFoot) {
   }
 }
 
+TEST_F(Units, ACrowdedCellDrawsItsFiguresSmallerOnlyWhileTheyStandOnIt) {
+  constexpr int kCrowd = 18;
+  const CellOne& crowd = Group(kMine, Human_Unit_Soldier, kCrowd);
+  const float onTheCell = field.Service<PosMM>().FigureScale(kCrowd);
+  ASSERT_LT(onTheCell, 1);
+  const auto drawnAs = [&] {
+    std::vector<float> scales;
+    for (const Ref<UnitOne>& unit : UnitsOn(crowd)) scales.push_back(unit->look->LocalScale().x);
+    return scales;
+  };
+  field.LineUp();
+  EXPECT_THAT(drawnAs(), Each(testing::FloatNear(1, 1e-4f)));
+  field.Recover();
+  Seconds(1);
+  EXPECT_THAT(drawnAs(), Each(testing::FloatNear(onTheCell, 1e-4f)));
+}
+
 TEST_F(Units, AHorseAndTheLawsRaiseTheStatsAndTheHorseSharesTheBooking) {
   UnitOne& knight = One(kMine, Human_Unit_Knight, 100, 20);
   knight.cellOneActiv->statCurent_HitsSecond = 1;
