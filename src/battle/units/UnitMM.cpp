@@ -50,15 +50,15 @@ bool TakeOut(UnitList& units, const UnitOne& unit) {
 
 void UnitMM::PodgonovkaForBattle(float time) {
   list_CreateUnitDuringFight.clear();
-  Collect(true, listMy_1, listMy_2);
-  Collect(false, listEnemy_1, listEnemy_2);
+  Collect(true, listMy_1, listMy_2, time);
+  Collect(false, listEnemy_1, listEnemy_2, time);
   March(listEnemy_1, *TMP_placeEnemy1, time);
   March(listEnemy_2, *TMP_placeEnemy2, time);
   March(listMy_1, *TMP_placeMy1, time);
   March(listMy_2, *TMP_placeMy2, time);
 }
 
-void UnitMM::Collect(bool isMy, UnitList& melee, UnitList& ranged) {
+void UnitMM::Collect(bool isMy, UnitList& melee, UnitList& ranged, float time) {
   UnitList& all = AllOf(isMy);
   for (UnitList* list : {&all, &melee, &ranged}) list->clear();
   for (const Ref<CellOne>& cell : cellMM->CellsOf(isMy)) {
@@ -66,6 +66,8 @@ void UnitMM::Collect(bool isMy, UnitList& melee, UnitList& ranged) {
     if (!HoldsUnits(*cell)) continue;
     for (const Ref<UnitOne>& unit : cell->Get_HodCell().Get_ListUnitOne()) {
       unit->SetStats();
+      // Out of the crowd of its cell, a figure is drawn at its full size again.
+      unit->FitFigure(1, time);
       all.push_back(unit);
       (unit->isArcher ? ranged : melee).push_back(unit);
     }

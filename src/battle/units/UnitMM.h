@@ -52,7 +52,7 @@ class UnitMM : public AbstractService<UnitMM> {
   UnitList& DemonsOf(bool isMy) { return isMy ? list_Demon_My : list_Demon_Enemy; }
   float HealthOf(bool isMy) const;
 
-  void Collect(bool isMy, UnitList& melee, UnitList& ranged);
+  void Collect(bool isMy, UnitList& melee, UnitList& ranged, float time);
   void MountHorses(const CellOne& stable, UnitList& melee);
   void March(UnitList& group, const Node& place, float time);
   UnitOne& Summon(TypeUnit typeUnit, bool isMy, BuildOne& source, const Vec3& position);

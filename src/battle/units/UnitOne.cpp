@@ -135,6 +135,15 @@ void UnitOne::IncreaseAllStats(float increase) {
   node().SetLocalScale(node().LocalScale() * increase);
 }
 
+void UnitOne::FitFigure(float scale, float time) {
+  tween::Kill(*look);
+  if (time > 0) {
+    tween::Scale(*look, Vec3(scale), time);
+  } else {
+    look->SetLocalScale(Vec3(scale));
+  }
+}
+
 void UnitOne::Iam_hitOtherUnit(float damage11, float hpOpponent) {
   const float dealt = std::min(hpOpponent, damage11);
   const float ownShare = dealt / HorseFactor();

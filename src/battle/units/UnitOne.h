@@ -38,6 +38,8 @@ class UnitOne final : public Combatant {
   Ref<HodUnitCC> hodUnitCC;
   Ref<UnitAnim> unitAnim;
   Ref<UnitVizual> unitVizual;
+  // The figure and its shadow, apart from the unit's body.
+  Ref<Node> look;
 
   float health = 100;
   float healthMax = 100;
@@ -78,6 +80,8 @@ class UnitOne final : public Combatant {
   // Takes it off the field at once.
   void Dispose();
   void IncreaseAllStats(float increase);
+  // How large its figure is drawn, apart from the unit's own scale: a crowded cell draws it smaller.
+  void FitFigure(float scale, float time = 0);
   // A rider shares the booking with its horse's cell.
   void Iam_hitOtherUnit(float damage11, float hpOpponent) override;
   // Throws OutOfRangeError for any effect but `dontMove`.

@@ -20,6 +20,7 @@ struct Block {
   Vec2 spacing;
   // Every other row stands in the gaps of the one before it.
   bool isStaggered = false;
+  Vec2 middle{};
 };
 
 void AddGroup(Node& service, const Block& block) {
@@ -30,17 +31,32 @@ void AddGroup(Node& service, const Block& block) {
     const int inRow = std::min(block.columns, block.count - row * block.columns);
     const float stagger = !block.isStaggered ? 0 : row % 2 == 0 ? -0.25f : 0.25f;
     const Vec2 place{i % block.columns - (inRow - 1) / 2.f + stagger, (rows - 1) / 2.f - row};
-    group.AddChild("Point").SetLocalPosition({place * block.spacing, 0});
+    group.AddChild("Point").SetLocalPosition({block.middle + place * block.spacing, 0});
   }
 }
 
+// A cell's figures stand in rows, feet and heads on its tile: the heads of the back row rise towards the
+// cell behind, so the rows stand a little to the front. A crowd is drawn smaller, as large as still fits.
 void AddCellLayouts(Node& service) {
   constexpr int kLargest = 25;
-  constexpr float kWidest = 0.3f, kSpan = 0.62f;
-  service.Add<PosMM>();
+  // On the tile, with the room that the largest figure takes at full size, in cell units: its half
+  // width, how far it reaches to the front and how far its head rises towards the back, seen from the
+  // camera.
+  constexpr float kInside = 0.46f, kHalfWidth = 0.32f, kFeet = 0.32f, kHead = 0.59f;
+  // Figures of a crowd overlap a little, more from front to back than from side to side.
+  constexpr Vec2 kSpacing{0.3f, 0.24f};
+  auto& cells = service.Add<PosMM>();
   for (int count = 1; count <= kLargest; ++count) {
-    const int columns = TruncateToInt(std::ceil(std::sqrt(count)));
-    AddGroup(service, {count, columns, Vec2(std::min(kWidest, kSpan / std::max(columns - 1, 1)))});
+    float scale = 0;
+    int columns = 1;
+    for (int across = 1; across <= count; ++across) {
+      const int rows = (count + across - 1) / across;
+      const float fits = std::min({1.f, kInside / ((across - 1) / 2.f * kSpacing.x + kHalfWidth),
+                                   2 * kInside / ((rows - 1) * kSpacing.y + kFeet + kHead)});
+      if (fits > scale) scale = fits, columns = across;
+    }
+    cells.figureScales.push_back(scale);
+    AddGroup(service, {count, columns, kSpacing * scale, false, {0, (kFeet - kHead) / 2 * scale}});
   }
 }
 

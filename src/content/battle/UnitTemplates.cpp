@@ -53,6 +53,7 @@ Template UnitTemplate(TypeUnit type) {
             node.Add<HodUnit_Begin>();
             const UnitModel model = AddUnitModel(node, type);
             WireModel(model);
+            unit.look = model.look;
             WireSideColors(unit, model.renderers);
           }};
 }

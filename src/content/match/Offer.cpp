@@ -109,7 +109,7 @@ void AddCardInfoWindow(Node& windows) {
   auto [info, canvas] = Window<WindInfoCard>(windows, TypeWind::GameInfoTopCard, 0.1f);
   // The camera keeps the opponent's half at the same share of every screen's height.
   const auto overTheOpponentsHalf = [](UiRect& rect) {
-    rect.SetAnchors({0.5f, 0.71f}, {0.5f, 0.71f}).FitContent();
+    rect.SetAnchors({0.5f, 0.675f}, {0.5f, 0.675f}).FitContent();
   };
   Node& panel = Panel(canvas, overTheOpponentsHalf, kSlate, 18).node();
   panel.Add<LinearLayout>(kHorizontal, LineUp{.padding = {6, 10}});

@@ -1,3 +1,4 @@
+#include "battle/view/CameraMM.h"
 #include "content/match/MatchParts.h"
 #include "content/models/Board.h"
 #include "content/models/Grounds.h"
@@ -43,13 +44,17 @@ class UpgradeArrow : public Component {
   Ref<WorldSprite> arrow;
 };
 
+// About as high as a touch's reach allows over the far row in a battle, and just wide enough that the
+// tallest building of the opponent's far row stays below the turn bar while the player's half keeps the
+// room for the yard above the offer row. A battle spreads the halves further than the camera moves, so
+// there its far rows go under the bars.
 void AddCamera(Node& scene) {
-  constexpr float kDownwards = 49.1f;
+  constexpr float kDownwards = 49;
   Node& camera = scene.AddChild("Camera");
   // Up is -z, so a camera that is not turned at all looks straight down.
-  camera.SetLocalPosition({0, -31.59f, -32}).SetLocalRotation(Euler(kDownwards - 90, 0, 0));
+  camera.SetLocalPosition({0, CameraMM::kCardY, -32.5f}).SetLocalRotation(Euler(kDownwards - 90, 0, 0));
   camera.Add<Camera>(
-      Lens{.fieldOfView = 20.5f, .nearDistance = 10, .farDistance = 100, .narrowestAspect = 9 / 19.5f});
+      Lens{.fieldOfView = 22, .nearDistance = 10, .farDistance = 100, .narrowestAspect = 9 / 19.5f});
 }
 
 // Its top is the board's plane, so that a ray meets it exactly where the eye sees it.

@@ -64,9 +64,10 @@ UnitClips ClipsOf(Manner manner) {
 
 UnitModel AddUnitModel(Node& unit, TypeUnit type) {
   const UnitShape& shape = ShapeOf(type);
-  Node& node = unit.AddChild("Model");
-  UnitModel model{node, node.Add<ClipPlayer>(), {}, ClipsOf(shape.manner)};
-  workshop::AddShadow(unit, kShadowRadius * shape.size);
+  Node& look = unit.AddChild("Look");
+  Node& node = look.AddChild("Model");
+  UnitModel model{look, node, node.Add<ClipPlayer>(), {}, ClipsOf(shape.manner)};
+  workshop::AddShadow(look, kShadowRadius * shape.size);
 
   const SharedMaterial material = SideMaterial(true, 1);
   const auto addPart = [&](Node& parent, const char* name, const SharedMesh& mesh, Vec3 hinge) -> Node& {

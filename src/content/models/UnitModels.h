@@ -17,13 +17,15 @@ struct UnitClips {
 };
 
 struct UnitModel {
+  Node& look;  // the model and its shadow, at the unit's origin; scaled to draw both smaller
   Node& node;  // at the unit's origin, and free to be lifted onto a horse
   ClipPlayer& player;
   std::vector<MeshRenderer*> renderers;  // those that take a SideMaterial
   UnitClips clips;
 };
 
-// Adds the child "Model", in the player's first material, and a shadow that stays on the ground.
+// Adds the child "Look" with the model, in the player's first material, and a shadow that stays on the
+// ground.
 // Throws KeyNotFoundError for `not_`.
 UnitModel AddUnitModel(Node& unit, TypeUnit type);
 

@@ -52,19 +52,24 @@ void HodCell_Unit::SetUnit() {
   DismissUnitsBeyond(count);
 
   const auto& offsets = posMM->GetListPos(count);
+  const float figure = posMM->FigureScale(count);
   const auto placeOf = [&](int i) { return cellOne->Get_pos3() + Vec3(At(offsets, i), 0); };
   const int present = static_cast<int>(listUnitOne.size());
-  for (int i = 0; i < present; ++i) tween::Move(listUnitOne[i]->node(), placeOf(i), kMoveTime);
-  for (int i = present; i < count; ++i) AddUnit(placeOf(i));
+  for (int i = 0; i < present; ++i) {
+    tween::Move(listUnitOne[i]->node(), placeOf(i), kMoveTime);
+    listUnitOne[i]->FitFigure(figure, kMoveTime);
+  }
+  for (int i = present; i < count; ++i) AddUnit(placeOf(i)).FitFigure(figure);
   if (count > present) cellOne->Sparkle();
 }
 
-void HodCell_Unit::AddUnit(const Vec3& place) {
+UnitOne& HodCell_Unit::AddUnit(const Vec3& place) {
   const Template& figure = unitSaver->Get_UnitTable(cardTableActiv->typeUnit).unitTemplate;
   UnitOne& unit = Instantiate(figure, cellOne->node(), place, RestingRotation()).Get<UnitOne>();
   unit.Init(cellOne->isMy, nLevel, typeCardActiv, *cellOne);
   listUnitOne.emplace_back(unit);
   PopUp(unit.node());
+  return unit;
 }
 
 void HodCell_Unit::DismissUnitsBeyond(int count) {
@@ -115,6 +120,7 @@ void HodCell_Unit::FollowGold() {
 
 void HodCell_Unit::RecoveryAfterBattle() {
   const auto& offsets = posMM->GetListPos(static_cast<int>(listUnitOne.size()));
+  const float figure = posMM->FigureScale(static_cast<int>(listUnitOne.size()));
   for (std::size_t i = 0; i < listUnitOne.size(); ++i) {
     UnitOne& unit = *listUnitOne[i];
     const bool hasSurvived = unit.isAlive;
@@ -124,8 +130,10 @@ void HodCell_Unit::RecoveryAfterBattle() {
     const Vec3 place(At(offsets, i), 0);
     if (hasSurvived) {
       tween::LocalMove(unit.node(), place, kMoveTime);
+      unit.FitFigure(figure, kMoveTime);
     } else {
       unit.node().SetLocalPosition(place);
+      unit.FitFigure(figure);
     }
   }
 }

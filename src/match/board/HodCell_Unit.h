@@ -29,7 +29,7 @@ class HodCell_Unit : public HodCell_Occupied {
 
   void AddLevelsUnitsAndStats();
   void FollowGold();
-  void AddUnit(const Vec3& place);
+  UnitOne& AddUnit(const Vec3& place);
   void DismissUnitsBeyond(int count);
 
   Inject<UnitSaver> unitSaver{this};

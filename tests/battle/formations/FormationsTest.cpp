@@ -41,18 +41,20 @@ TEST_F(Formations, OfACellAreExactAndLoseTheirLastPoints) {
 }
 
 TEST_F(BattleTest, TheScenesFormationsStayInBoundsAndKeepFiguresApart) {
-  const auto check = []<class Service>(Service& service, int largest, float gap) {
+  const auto check = []<class Service>(Service& service, int largest, auto gapFor) {
     for (int count = 1; count <= largest; ++count) {
       const std::vector<Vec2>& points = service.GetListPos(count);
       for (int i = 0; i < count; ++i) {
         ASSERT_TRUE(Rect(-Service::kReach, Service::kReach).Contains(points.at(i))) << count;
-        for (int j = 0; j < i; ++j) ASSERT_GE(Distance(points[i], points[j]), gap) << count;
+        for (int j = 0; j < i; ++j) ASSERT_GE(Distance(points[i], points[j]), gapFor(count)) << count;
       }
     }
   };
-  check(field.Service<PosBattleUnitMM>(), 100, 0.2f);
-  check(field.Service<PosBattleTowerMM>(), 10, 0.7f);
-  check(field.Service<PosMM>(), 25, 0.15f);
+  check(field.Service<PosBattleUnitMM>(), 100, [](int) { return 0.2f; });
+  check(field.Service<PosBattleTowerMM>(), 10, [](int) { return 0.7f; });
+  // A crowded cell draws its figures smaller, and they stand as far apart as their size allows.
+  auto& cells = field.Service<PosMM>();
+  check(cells, 25, [&](int count) { return 0.23f * cells.FigureScale(count); });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "BattleTest.h"
+#include "battle/formations/PosMM.h"
 #include "battle/units/UnitModel.h"
 
 namespace game {
@@ -23,6 +24,23 @@ TEST_F(Units, HorsesTakeFreeNeighboursAndTheRestFightOnFoot) {
     EXPECT_THAT(horse.node().Up(), IsNear(kUp));
     EXPECT_THAT(units.UnitsOf(kMine), Not(Contains(rider->horseUnitOne)));
   }
+}
+
+TEST_F(Units, ACrowdedCellDrawsItsFiguresSmallerOnlyWhileTheyStandOnIt) {
+  constexpr int kCrowd = 18;
+  const CellOne& crowd = Group(kMine, Human_Unit_Soldier, kCrowd);
+  const float onTheCell = field.Service<PosMM>().FigureScale(kCrowd);
+  ASSERT_LT(onTheCell, 1);
+  const auto drawnAs = [&] {
+    std::vector<float> scales;
+    for (const Ref<UnitOne>& unit : UnitsOn(crowd)) scales.push_back(unit->look->LocalScale().x);
+    return scales;
+  };
+  field.LineUp();
+  EXPECT_THAT(drawnAs(), Each(testing::FloatNear(1, 1e-4f)));
+  field.Recover();
+  Seconds(1);
+  EXPECT_THAT(drawnAs(), Each(testing::FloatNear(onTheCell, 1e-4f)));
 }
 
 TEST_F(Units, AHorseAndTheLawsRaiseTheStatsAndTheHorseSharesTheBooking) {
@@ -69,10 +87,11 @@ TEST_F(Units, TheFallenReturnToTheirCellsAndFightProperlyInTheNextBattle) {
 
     field.Recover();
     Seconds(1.5);
+    const Vec3 slot(field.Service<PosMM>().GetListPos(1).at(0), 0);
     for (const UnitOne* unit : {&rider, &horse, &foe}) {
       EXPECT_TRUE(unit->isAlive && unit->node().IsActiveInHierarchy() && !unit->isHaveHorse);
       EXPECT_THAT(unit->node().Scale(), IsNear(kOne));
-      EXPECT_THAT(unit->unitVizual->node().Position(), IsNear(unit->cellOneActiv->Get_pos3()));
+      EXPECT_THAT(unit->unitVizual->node().Position(), IsNear(unit->cellOneActiv->Get_pos3() + slot));
     }
   }
 }

@@ -32,6 +32,22 @@ TEST_F(Cards, AnUpgradeSpendsPointsAndGemsOnceForADoubleTap) {
   EXPECT_EQ(Get(Meta_Gem), 0);
 }
 
+TEST_F(Cards, PointsBeyondAnUpgradeFillTheBarButNoFurther) {
+  Card().upgradePoints = 28;
+  OpenKnight();
+  EXPECT_TRUE(Shows("28/10"));
+  int bars = 0;
+  for (const M_Card* tile : Scene().FindAllBelow<M_Card>()) {
+    if (tile->typeCard != TypeCard::Human_Unit_Knight) continue;
+    const Node& fill = *tile->sliderPump->node().FindChild("Track/Fill");
+    const Rect track = fill.Parent()->Get<UiRect>().ScreenRect(), filled = fill.Get<UiRect>().ScreenRect();
+    EXPECT_NEAR(filled.max.x, track.max.x, 0.5f);
+    EXPECT_NEAR(filled.min.x, track.min.x, 0.5f);
+    ++bars;
+  }
+  EXPECT_EQ(bars, 2) << "the tile in the collection and the one in the window";
+}
+
 TEST_F(Cards, TheWindowAndTheBadgeGoByTheGemsThatAreLeft) {
   Card().upgradePoints = 34;
   Set(Meta_Gem, 27);

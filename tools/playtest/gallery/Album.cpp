@@ -8,6 +8,16 @@ namespace playtest {
 
 using namespace game;
 
+void SetUpThePlayer(Node& run) {
+  using enum DataMainPeremen;
+  auto& progress = *run.Resolve<IDataMainManager>();
+  const std::initializer_list<std::pair<DataMainPeremen, DataMainValue>> profile{
+      {isTutorialNeed, false}, {Meta_namePL, "Rowan"}, {nLevel, 12},           {Meta_Gem, 245},
+      {Meta_hamer, 380},       {Meta_key, 27},         {Meta_Experience, 460}, {Meta_CupCurent, 104},
+      {Meta_lvlLiga, 2},       {STAT_countWin, 8},     {STAT_countLost, 3}};
+  for (const auto& [key, value] : profile) progress.SetDataMain(key, value, false);
+}
+
 void Visit::Make(Album& album, const std::function<void(Node&)>& prepare,
                  const std::function<void(Visit&)>& tour) {
   Session session(album.options, [&](Runtime& runtime) {

@@ -40,4 +40,8 @@ class Visit : public Seat {
   Session& session_;
 };
 
+// The one player whom every tour shows, some weeks into the game, so that the pictures agree. `prepare`
+// of a visit calls it before anything of its own.
+void SetUpThePlayer(engine::Node& run);
+
 }  // namespace playtest

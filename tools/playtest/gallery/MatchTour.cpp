@@ -123,12 +123,7 @@ class StagedMatch {
 };
 
 void Stage(Album& album, TypeFraction fraction, const std::function<void(Visit&, StagedMatch&)>& tour) {
-  const auto asAVeteran = [](Node& run) {
-    auto& progress = *run.Resolve<IDataMainManager>();
-    progress.SetDataMain(isTutorialNeed, false, false);
-    progress.SetDataMain(nLevel, 12, false);
-  };
-  Visit::Make(album, asAVeteran, [&](Visit& visit) {
+  Visit::Make(album, SetUpThePlayer, [&](Visit& visit) {
     StagedMatch staged(visit, fraction);
     tour(visit, staged);
   });

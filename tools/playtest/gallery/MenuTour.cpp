@@ -3,6 +3,7 @@
 #include "data/chests/DataChestMM.h"
 #include "framework/windows/WindManager.h"
 #include "menu/cards/OpenCardMM.h"
+#include "menu/chests/UI_Wind_OpenChest.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -14,21 +15,11 @@ using Values = std::initializer_list<std::pair<DataMainPeremen, DataMainValue>>;
 
 void SetAll(Node& run, Values values) {
   auto& progress = *run.Resolve<IDataMainManager>();
-  progress.SetDataMain(isTutorialNeed, false, false);
   for (const auto& [key, value] : values) progress.SetDataMain(key, value, false);
 }
 
 void AfterSomeDays(Node& run) {
-  SetAll(run, {{Meta_namePL, "Rowan"},
-               {nLevel, 12},
-               {Meta_Gem, 245},
-               {Meta_hamer, 380},
-               {Meta_key, 27},
-               {Meta_Experience, 460},
-               {Meta_CupCurent, 104},
-               {Meta_lvlLiga, 2},
-               {STAT_countWin, 8},
-               {STAT_countLost, 3}});
+  SetUpThePlayer(run);
   auto& arenas = *run.Resolve<DataArenaMM>();
   arenas.Get_ArenaSave(1)->isComplete = true;
   arenas.Get_ArenaSave(2)->isOpen = true;
@@ -44,9 +35,13 @@ void AfterSomeDays(Node& run) {
   cards.Get_CardSave(TypeCard::Human_Unit_Knight).upgradePoints = 14;
 }
 
-// The win that completes the first arena and reaches the second league.
+// The same player weeks before: the win that completes the first arena and reaches the second league.
 void AfterAWin(Node& run) {
+  SetUpThePlayer(run);
   SetAll(run, {{nLevel, 4},
+               {Meta_lvlLiga, 1},
+               {STAT_countWin, 2},
+               {STAT_countLost, 1},
                {Meta_CupCurent, 40},
                {Meta_CupOnlyPlus, 40},
                {Meta_Experience, 40},
@@ -67,6 +62,14 @@ void AfterALoss(Node& run) {
 
 bool IsChestOpen(Visit& visit) { return visit.Service<IWindManager>().IsOpenWind(TypeWind::Meta_OpenChest); }
 
+// After the prizes one at a time, the summary shows them all at once.
+bool ShowsEveryPrize(Visit& visit) {
+  const auto& window = visit.runtime().tree().CurrentScene()->GetBelow<UI_Wind_OpenChest>(Reach::All);
+  return std::ranges::all_of(window.rewards, [](const UI_Wind_OpenChest::Reward& reward) {
+    return reward.amount == 0 || reward.group->node().IsActiveInHierarchy();
+  });
+}
+
 void TapThroughChest(Visit& visit) {
   while (IsChestOpen(visit)) {
     if (!visit.Press("continue")) visit.Wait(0.2);
@@ -86,7 +89,9 @@ void ShootWindows(Visit& visit) {
   shoot({"close", "arena_info"}, "arena_info");
   shoot({"close", "chest0"}, "chest_opening");
   shoot({"continue"}, "chest_prize");
-  while (!visit.Shows("Tap to continue")) visit.Tap({"continue"});
+  while (!ShowsEveryPrize(visit)) {
+    if (!visit.Press("continue")) visit.Wait(0.2);
+  }
   visit.Wait(0.6);
   shoot({}, "chest_summary");
   TapThroughChest(visit);
@@ -111,7 +116,9 @@ void ShootWindows(Visit& visit) {
   visit.platform().isNetworkReachable = true;
   visit.Wait(1.2);
   shoot({}, "searching");
-  visit.AwaitText("VS", 0.5);
+  // The opponent that the search finds is the one whom the match shows.
+  visit.AwaitScene(kMatchScene);
+  visit.Await([&] { return visit.Service<IWindManager>().IsOpenWind(TypeWind::top); }, 1);
   shoot({}, "opponent_found");
 }
 

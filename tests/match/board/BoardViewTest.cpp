@@ -1,0 +1,122 @@
+#include "battle/units/UnitOne.h"
+#include "battle/view/CameraMM.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiRect.h"
+#include "match/MatchTest.h"
+#include "match/offer/WindInfoCard.h"
+
+namespace game {
+namespace {
+
+// The upright box around everything drawn below `node`, in pixels.
+Rect SeenBox(Node& node) {
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const MeshRenderer* part : node.FindAllBelow<MeshRenderer>()) {
+    for (const Vec3& point : part->GetMesh()->Positions())
+      box.Encapsulate(Vec2(Camera::Main().WorldToScreen(part->node().ToWorld(point))));
+  }
+  return box;
+}
+
+// Where the eye sees a point on the plane of the board.
+Vec2 SeenOnTheBoard(const Vec3& point) {
+  const Vec3 eye = Camera::Main().node().Position();
+  const Vec3 toward = point - eye;
+  return Vec2(eye + toward * (-eye.z / toward.z));
+}
+
+class BoardView : public MatchTest {
+ protected:
+  Rect TurnBar() {
+    for (UiRect* rect : Scene().FindAllBelow<UiRect>()) {
+      if (rect->node().name == "Band") return rect->ScreenRect();
+    }
+    throw OutOfRangeError("turn bar");
+  }
+  // The tallest building stands on the row that is nearest to the bar.
+  void FillTheFarRow() {
+    for (int x = -2; x <= 2; ++x) {
+      CellOne& cell = Cell(x, 2, false);
+      cell.isOpen = true;
+      Put(Human_Build_Tower, x, 2, 3, false);
+    }
+  }
+};
+
+TEST_F(BoardView, TheOpponentsHalfStandsClearOfTheTurnBarAndUnderTheCardInfo) {
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
+    FillTheFarRow();
+    Seconds(1);
+    Node& opponents = *Board().GOB_allCell_Enemy;
+    const Rect seen = SeenBox(opponents);
+    EXPECT_LT(seen.max.y, TurnBar().min.y) << height;
+
+    Press(PixelOf(Cell(0, 2, false).node()));
+    ASSERT_TRUE(IsOpen(TypeWind::GameInfoTopCard));
+    const Rect info =
+        Scene().GetBelow<WindInfoCard>().TFM_placeCard->Parent()->Parent()->Get<UiRect>().ScreenRect();
+    // Closed tiles are not drawn, so the open middle one gives the size of a tile.
+    const Vec2 reach = SeenBox(*Cell(0, 0, false).contMain).Extents();
+    for (const Ref<CellOne>& cell : Board().CellsOf(false)) {
+      const Vec2 middle = PixelOf(cell->node());
+      EXPECT_TRUE(info.Contains(middle - reach) && info.Contains(middle + reach)) << height;
+    }
+    for (const Ref<CellOne>& cell : Board().CellsOf(true))
+      EXPECT_LT(PixelOf(cell->node()).y + reach.y, info.min.y) << height;
+    Release();
+  }
+}
+
+TEST_F(BoardView, EveryFigureOfACrowdIsSeenOnItsOwnTile) {
+  // A tile's edge, and where the next one begins.
+  constexpr float kTile = 0.475f, kNext = 0.525f;
+  StartAlone();
+  for (const TypeCard card : {Human_Unit_Knight, Elf_Unit_Horse}) {
+    for (const int count : {1, 4, 9, 18, 25, 40, 90}) {
+      CellOne& cell = Put(card, 0, 0);
+      cell.PlusUnit(count - cell.Stat_countUnit);
+      Seconds(1);
+      const auto& units = cell.Get_HodCell().Get_ListUnitOne();
+      ASSERT_EQ(std::ssize(units), count);
+      const Vec2 middle(cell.node().Position());
+      const Rect tile{middle - kTile, middle + kTile}, own{middle - kNext, middle + kNext};
+      // Beyond the layouts some stand anywhere near the middle: then they still keep off the other tiles.
+      const bool isSeenWhole = count <= 25;
+      int outside = 0;
+      for (const Ref<UnitOne>& unit : units) {
+        for (const MeshRenderer* part : unit->node().FindAllBelow<MeshRenderer>()) {
+          for (const Vec3& point : part->GetMesh()->Positions()) {
+            const Vec3 world = part->node().ToWorld(point);
+            outside += isSeenWhole ? !tile.Contains(SeenOnTheBoard(world)) : !own.Contains(Vec2(world));
+          }
+        }
+      }
+      EXPECT_EQ(outside, 0) << NameOf(card) << " " << count;
+      cell.ChengeHodCell_empty();
+    }
+  }
+}
+
+TEST_F(BoardView, ATouchReachesEveryCellInBothLayouts) {
+  StartAlone();
+  const Vec3 eye = Camera::Main().node().Position();
+  for (const bool isBattle : {false, true}) {
+    const Vec3 from{eye.x, isBattle ? CameraMM::kBattleY : CameraMM::kCardY, eye.z};
+    for (const bool isMy : {true, false}) {
+      const CellMM::HalfPlaces places = isMy ? CellMM::kPlayersHalf : CellMM::kOpponentsHalf;
+      const float parentY = isBattle ? places.inBattle : places.forCards;
+      for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
+        const Vec3 local = cell->node().LocalPosition();
+        for (const float x : {-0.5f, 0.5f}) {
+          for (const float y : {-0.5f, 0.5f})
+            EXPECT_LT(Distance(from, Vec3(local.x + x, parentY + local.y + y, 0)), 50);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
