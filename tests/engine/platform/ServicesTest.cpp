@@ -3,6 +3,8 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <chrono>
+
 #include "engine/platform/Network.h"
 #include "support/RuntimeTest.h"
 
@@ -64,6 +66,15 @@ TEST(Network, IsReachableOnlyThroughAnInterfaceThatLeadsOutside) {
   list[0].ifa_next = &list[1];
   EXPECT_TRUE(AnyInterfaceLeadsOutside(list));
   EXPECT_FALSE(AnyInterfaceLeadsOutside(nullptr));
+}
+
+// Saved times are read back in the same ticks, so the count must start where other readers start it.
+TEST(UtcTicks, CountTenMillionASecondFromTheStartOfTheYearOne) {
+  constexpr std::int64_t kUnixEpoch = 621'355'968'000'000'000;
+  const auto sinceUnixEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const std::int64_t expected =
+      kUnixEpoch + std::chrono::duration_cast<std::chrono::microseconds>(sinceUnixEpoch).count() * 10;
+  EXPECT_NEAR(static_cast<double>(SystemUtcTicks()), static_cast<double>(expected), kTicksPerSecond);
 }
 
 class LocalPublisher : public RuntimeTest {};
