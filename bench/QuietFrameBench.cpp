@@ -1,4 +1,4 @@
-// A frame in which N tweens, shakes, timers and sequences and 5 N flows only advance.
+// A frame in which N tweens, shakes, timers and sequences and 6 N flows only advance.
 #include "Allocations.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "engine/runtime/Runtime.h"
