@@ -1,4 +1,4 @@
-// A frame in which N tweens, N sequences and 3 N flows only advance.
+// A frame in which N tweens, shakes, timers and sequences and 6 N flows only advance.
 #include "Allocations.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "engine/runtime/Runtime.h"
@@ -17,10 +17,16 @@ class Busy : public Component {
         .AppendInterval(0.2f)
         .AppendCallback([] {})
         .SetLoops(kForever);
+    const Tween shake = tween::ShakeRotation(node(), {.duration = kLong});
+    tween::DelayedCall(*this, kLong, [] {});
     EveryFrame().Forget();
     EverySecond().Forget();
     Never().Forget();
+    AfterShake(shake).Forget();
+    Follow(Never()).Forget();
   }
+
+  static constexpr float kLong = 1000;
 
   Task EveryFrame() {
     for (;;) co_await NextFrame();
@@ -31,6 +37,8 @@ class Busy : public Component {
   Task Never() {
     co_await WaitUntil([this] { return !IsRunning(); });
   }
+  Task AfterShake(Tween shake) { co_await shake.Finished(); }
+  Task Follow(Task other) { co_await other; }
 };
 
 void QuietFrame(benchmark::State& state) {

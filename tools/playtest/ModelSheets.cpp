@@ -87,9 +87,10 @@ void AddHalf(Node& half, bool isMy, int number) {
 void AddArmy(Node& scene, bool isMy) {
   Random dice(isMy);
   for (int i = 0; i < 60; ++i) {
-    const TypeUnit type = kEnumValues<TypeUnit>[i / 6 + 1];
-    Node& place =
-        AddPlace(scene, (i / 6 - 4.5f) * 0.5f + i % 2 * 0.25f, -2 + (isMy ? -1 : 1) * (0.3f + i % 6 * 0.3f));
+    const int column = i / 6;
+    const TypeUnit type = kEnumValues<TypeUnit>[column + 1];
+    Node& place = AddPlace(scene, (static_cast<float>(column) - 4.5f) * 0.5f + i % 2 * 0.25f,
+                           -2 + (isMy ? -1 : 1) * (0.3f + i % 6 * 0.3f));
     const UnitModel model = Show(place, type, isMy, 1);
     place.SetLocalRotation(Euler(0, 0, (isMy ? 0 : 180) + dice.Float(-30, 30)));
     model.player.Play(i % 6 < 2 ? model.clips.attack : model.clips.run).SetSpeed(dice.Float(1, 4));
@@ -112,7 +113,8 @@ Template PortraitSheet() {
             int count = 0;
             for (const TypeCard card : kEnumValues<TypeCard>) {
               if (!HasPortrait(card)) continue;
-              AddPlace(scene, count % 4 - 1.5f, count / 4 * -1.5f)
+              const int row = count / 4;
+              AddPlace(scene, count % 4 - 1.5f, static_cast<float>(row) * -1.5f)
                   .Add<WorldSprite>(CardPortrait(card))
                   .facesCamera = true;
               ++count;

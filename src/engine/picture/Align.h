@@ -10,7 +10,8 @@ enum class Align { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft
 // (0, 0) is the bottom left, (1, 1) the top right.
 constexpr Vec2 Fraction(Align place) {
   const int index = static_cast<int>(place);
-  return {index % 3 * 0.5f, index / 3 * 0.5f};
+  const int column = index % 3, row = index / 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 inline Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }

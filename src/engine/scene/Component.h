@@ -66,39 +66,35 @@ class Component : public Object {
   enum Tick { kPhysicsTick, kFrameTick, kLateTick, kTickCount };
   using Hook = void (Component::*)();
 
+  // A hook that T leaves alone still has Component's type; an override, private or not, has T's.
   template <class T>
   void NoteOverrides() {
-    wantsTick_ = {!requires {{&T::OnPhysicsStep} -> std::same_as<Hook>;
+    constexpr bool keepsPhysicsStep = requires { requires std::same_as<decltype(&T::OnPhysicsStep), Hook>; };
+    constexpr bool keepsFrame = requires { requires std::same_as<decltype(&T::OnFrame), Hook>; };
+    constexpr bool keepsLateFrame = requires { requires std::same_as<decltype(&T::OnLateFrame), Hook>; };
+    constexpr bool keepsNodeChanged =
+        requires { requires std::same_as<decltype(&T::OnNodeChanged), void (Component::*)(NodeChange)>; };
+    wantsTick_ = {!keepsPhysicsStep, !keepsFrame, !keepsLateFrame};
+    watchesNode_ = !keepsNodeChanged;
+    hookOrder_ = T::kHookOrder;
   }
-  , !requires {
-    { &T::OnFrame } -> std::same_as<Hook>;
-  }, !requires {
-    { &T::OnLateFrame } -> std::same_as<Hook>;
-  }
-};
-watchesNode_ = !requires {
-  { &T::OnNodeChanged } -> std::same_as<void (Component::*)(NodeChange)>;
-};
-hookOrder_ = T::kHookOrder;
-}  // namespace engine
 
-void FillInjections();
-void CreateIfActive();
-void MatchNodeActivity();
-void Call(Hook hook);
+  void FillInjections();
+  void CreateIfActive();
+  void MatchNodeActivity();
+  void Call(Hook hook);
 
-Node* node_ = nullptr;
-Injection* injections_ = nullptr;
-std::array<int, kTickCount> tickSlot_{-1, -1, -1};
-std::array<bool, kTickCount> wantsTick_{};
-int hookOrder_ = 0;
-bool watchesNode_ = false;
-bool isEnabled_ = true;
-bool isCreated_ = false;
-bool isRunning_ = false;
-bool isStarted_ = false;
-bool isEnding_ = false;
-}
-;
+  Node* node_ = nullptr;
+  Injection* injections_ = nullptr;
+  std::array<int, kTickCount> tickSlot_{-1, -1, -1};
+  std::array<bool, kTickCount> wantsTick_{};
+  int hookOrder_ = 0;
+  bool watchesNode_ = false;
+  bool isEnabled_ = true;
+  bool isCreated_ = false;
+  bool isRunning_ = false;
+  bool isStarted_ = false;
+  bool isEnding_ = false;
+};
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/window/WindowPlatform.h"
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
 
 #include <random>
+
+#include "engine/platform/Network.h"
 
 namespace engine {
 namespace {
@@ -15,25 +14,6 @@ std::filesystem::path UserDataFolder(const std::string& program) {
                                                           SDL_free);
   if (!folder) throw FileError(std::string("cannot make the data folder: ") + SDL_GetError());
   return folder.get();
-}
-
-bool LeadsOutside(const ifaddrs& link) {
-  if (!link.ifa_addr || (link.ifa_flags & (IFF_UP | IFF_RUNNING | IFF_LOOPBACK)) != (IFF_UP | IFF_RUNNING)) {
-    return false;
-  }
-  if (link.ifa_addr->sa_family != AF_INET6) return link.ifa_addr->sa_family == AF_INET;
-  return !IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(link.ifa_addr)->sin6_addr);
-}
-
-// Asks the system only; nothing is sent.
-bool HasNetwork() {
-  ifaddrs* first = nullptr;
-  if (getifaddrs(&first) != 0) return false;
-  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> links(first, freeifaddrs);
-  for (const ifaddrs* link = first; link; link = link->ifa_next) {
-    if (LeadsOutside(*link)) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -49,7 +29,7 @@ std::uint64_t WindowPlatform::RandomSeed() const {
 }
 
 bool WindowPlatform::IsNetworkReachable() const {
-  return network_ == NetworkMode::System ? HasNetwork() : network_ == NetworkMode::On;
+  return network_ == NetworkMode::System ? SystemHasNetwork() : network_ == NetworkMode::On;
 }
 
 void WindowPlatform::SetHapticsOpen(bool isOpen) {

@@ -157,6 +157,30 @@ TEST_F(Nodes, AMissingBindingFailsTheSceneLoadAndNamesBothEnds) {
               ElementsAre(AllOf(HasSubstr("Broken/Needy"), HasSubstr("Client"), HasSubstr("Service"))));
 }
 
+TEST_F(Nodes, AreFoundByPathTagAndComponentAndCopiedFromTheirTemplate) {
+  const Template crate{"Crate", [](Node& node) {
+                         node.tag = "Cube";
+                         node.AddChild("Lid").Add<Service>().node().AddChild("Hinge");
+                       }};
+  Node& shelf = Spawn([&](Node& node) {
+    Instantiate(crate, node);
+    Instantiate(crate, node).SetActive(false);
+  });
+  Node& lid = shelf.Child(0).Child(0);
+  EXPECT_EQ(shelf.FindChild("Crate/Lid/Hinge"), &lid.Child(0));
+  EXPECT_EQ(shelf.FindChild("Crate/Hinge"), nullptr);
+  EXPECT_THAT(shelf.FindTagged("Cube"), ElementsAre(&shelf.Child(0)));
+  EXPECT_EQ(shelf.FindAllBelow<Service>().size(), 1u);
+  EXPECT_EQ(shelf.FindAllBelow<Service>(Reach::All).size(), 2u);
+  EXPECT_EQ(&lid.Child(0).GetAbove<Service>(), &lid.Get<Service>());
+  EXPECT_THROW(shelf.Get<Service>(), MissingObjectError);
+
+  const Node& copy = Instantiate(shelf.Child(0).Origin(), shelf);
+  EXPECT_EQ(copy.tag, "Cube");
+  ASSERT_NE(copy.FindChild("Lid/Hinge"), nullptr);
+  EXPECT_TRUE(copy.FindChild("Lid")->Get<Service>().IsRunning());
+}
+
 struct Spark : Component {
   struct Factory : PooledFactory<Spark, int> {};
 
