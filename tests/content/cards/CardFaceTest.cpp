@@ -1,7 +1,5 @@
 #include "content/cards/CardFace.h"
 
-#include <gtest/gtest.h>
-
 namespace game {
 namespace {
 
