@@ -87,9 +87,8 @@ UnitShape Soldier() {
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{13, -1}, {10, 7}, {0, 12}});
   f.hat.At(0, -2, 0).With(kTrim).Topless().Frustum(6, 14, 12.4f, 3);
   Brush shield = f.offHand.At(1, 0, 3).Turned(65, -25, 0);
-  shield.With(kSteel).Disc(6, 11);
-  Sheet(shield.At(0, -0.3f, 0).Turned(90, 0, 0), kWood, {{-9, 0}, {0, 9}, {9, 0}, {0, -9}});
-  shield.At(0, 0.2f, 0).With(kSideLight).Cone(6, 8, 4);
+  shield.With(kTrim).Disc(6, 11);
+  shield.At(0, 0.2f, 0).With(kSideLight).Cone(6, 5.5f, 4);
   f.Arm(kSkin);
   Sword(f.hand, 25, 3.6f);
   return f.Finish(1);
@@ -101,7 +100,7 @@ UnitShape Knight() {
   f.head.With(kSteel).Graded(0.8f).Lathe(6, {{11, 0}, {11.5f, 14}, {0, 20}});
   Patch(f.head.At(0, 9.5f, 10.2f), kInk, {11, 3.2f});
   Patch(f.head.At(0, 5, 10.2f), kInk, {3, 7});
-  f.hat.Turned(0, 90, 0).With(kSideLight).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
+  f.hat.Turned(0, 90, 0).With(kTrim).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
   f.body.Mirrored().At(12, 19, 0).With(kSteel).Cone(4, 8, 7);
   Brush shield = f.offHand.At(0, 0, 6).Turned(-20, -20, 0);
   const MeshBuilder::Outline kite{{-9, 11}, {9, 11}, {8, -3}, {0, -13}, {-8, -3}};
@@ -137,7 +136,7 @@ UnitShape Horse() {
   f.body.With(kSideLight).Rod({0, 22, -14}, {0, 8, -29}, 5, 0, 4);
   f.leg.Mirrored().At(4.5f, -13, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 3.4f, 14);
   f.arm.Turned(24, 0, 0).With(kCoat).Topless().TaperedBox({10, 19, 14}, {8, 9});
-  f.arm.At(0, 5, -6).Turned(27, 0, 0).With(kSideLight).TaperedBox({6, 22, 8}, {5, 10});
+  f.arm.At(0, 5, -6).Turned(27, 0, 0).With(kTrim).TaperedBox({6, 22, 8}, {5, 10});
   Brush head = f.arm.At(0, 19, 4).Turned(106, 0, 0);
   head.With(kCoat).Topless().TaperedBox({10.5f, 14, 11}, {8, 8});
   head.At(0, 14, 0).With(kIvory).TaperedBox({8, 6, 8}, {7, 6.5f});
@@ -167,7 +166,7 @@ UnitShape Bomber() {
   f.Torso(kSide);
   f.Head(kOrcSkin);
   Ears(f.head, kOrcSkin, {20, 10, -2});
-  f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 5}, {0, 7}});
+  f.hat.With(kTrim).Lathe(6, {{12.5f, -1}, {9, 5}, {0, 7}});
   f.Arm(kOrcSkin);
   f.FreeArm(kOrcSkin);
   Brush bomb = f.hand.At(2, 7, 6);
@@ -183,7 +182,7 @@ UnitShape Imp() {
   f.head.With(kSideLight).Graded(0.8f).Lathe(6, {{8, 0}, {12, 8}, {9, 16}});
   Patch(f.head.Mirrored().At(3.4f, 9, 10.6f).Turned(0, 0, 20), kLamp, {5, 4});
   Ears(f.head.At(0, 5, 1), kIvory, {12, 21, 2});
-  Wings(f.body, kSideDark, 21);
+  Wings(f.body, kTrim, 21);
   f.body.With(kSideDark).Rod({0, 10, -5}, {-5, 15, -24}, 3, 0, 3);
   f.Arm(kSide);
   f.FreeArm(kSide);
@@ -200,7 +199,7 @@ UnitShape Demon() {
   f.head.With(kSide).Graded(0.8f).Box({16, 14, 16});
   Patch(f.head.Mirrored().At(4, 9, 8.2f).Turned(0, 0, 22), kLamp, {5.5f, 3});
   Patch(f.head.At(0, 3.5f, 8.2f), kIvory, {9, 2.5f});
-  Horns(f.head, kIvory, 13);
+  Horns(f.head, kTrim, 13);
   Wings(f.body.At(0, 4, -2), Color::Hex(0x4F3566), 25);
   f.Arm(kSide);
   f.body.With(kSide).Rod({-10, 22, 0}, {-19, 11, 6}, 4, 5, 3);
@@ -219,7 +218,7 @@ UnitShape Thief() {
   Patch(f.head.At(0, 7.5f, 9.9f), kInk, {12, 5.5f});
   Patch(f.head.Mirrored().At(3, 7.5f, 10.2f), kWhite, {2.8f, 2.4f});
   Brush sack = f.body.At(-12, 20, -8);
-  sack.With(Color::Hex(0xDDB273)).Graded(0.7f).Sphere(10.5f, 5, 3);
+  sack.With(kTrim).Graded(0.7f).Sphere(10.5f, 5, 3);
   sack.At(0, 8, 0).With(kGold).Frustum(3, 2, 6, 6);
   f.Arm(kSide);
   Sword(f.hand.Turned(10, 0, -20), 17, 3.4f);
@@ -234,7 +233,7 @@ UnitShape Mercenary() {
       .With(Color::Hex(0xB5531F))
       .Extrude({{-9.5f, 4}, {9.5f, 4}, {6, -6}, {0, -10}, {-6, -6}}, 4);
   f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 6}, {0, 9}});
-  Horns(f.head.At(0, 4, 0), kGold, 9);
+  Horns(f.head.At(0, 4, 0), kTrim, 9);
   f.Arm(kSkin);
   f.FreeArm(kSkin);
   Brush axe = f.hand.At(3, 0, 2).Turned(-14, -20, -16);
