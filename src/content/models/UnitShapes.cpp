@@ -111,17 +111,20 @@ UnitShape Knight() {
   return f.Finish(1.1f);
 }
 
+// A stocky bowman under a broad kettle hat, with a quiver of arrows over his shoulder.
 UnitShape Archer() {
   const Figure f;
-  f.Torso(kSide, 9, kBark);
+  f.Torso(kSide, 10, kBark);
   f.Head(kSkin);
-  f.hat.At(0, -1, 0).Scaled({1, 1, 1.15f}).Turned(0, 36, 0).With(kSide).Lathe(5, {{15, 0}, {9, 4}, {0, 16}});
-  f.hat.With(kIvory).Rod({-7, 3, 0}, {-15, 20, -7}, 3.6f, 0, 3);
-  f.body.With(kTrim).Rod({2, 10, -10}, {-11, 27, -11}, 4, 4.6f, 4);
-  f.body.At(0, 11, 0).With(kTrim).Topless().Prism(5, 10.2f, 3);
+  Brush hat = f.hat.At(0, -1, -2).Turned(-16, 0, 0);
+  hat.With(kTrim).Graded(0.8f).Lathe(6, {{16.5f, 0}, {15, 2.5f}, {10, 3}});
+  hat.At(0, 3, 0).With(kSide).Graded(0.8f).Lathe(6, {{10, 0}, {9, 6}, {0, 8}});
+  Brush quiver = f.body.At(3, 13, -9).Turned(0, 0, -30);
+  quiver.With(kBark).Topless().Prism(4, 4, 19);
+  Sheet(quiver.At(-2.4f, 18, 0).Repeated(3, {2.4f, 0, 0}), kIvory, {{-1.8f, 0}, {0, 8}, {1.8f, 0}});
   f.Arm(kSkin);
   f.FreeArm(kSkin);
-  Bow(f.hand.At(2, 0, 0), 21, kWood);
+  Bow(f.hand.At(2, 0, 0), 19, kWood);
   return f.Finish(0.95f, Manner::Shoots);
 }
 
@@ -145,19 +148,20 @@ UnitShape Horse() {
   return f.Finish(1, Manner::Gallops);
 }
 
+// A slender bowman in a cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
 UnitShape Elf() {
   const Figure f;
-  f.Torso(kSide, 8.5f, kPine);
+  f.Torso(kSide, 8, kPine);
   f.Head(kSkin);
-  Ears(f.head, kSkin, {21, 15, -1});
+  Ears(f.head, kSkin, {25, 16, -3});
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
-  f.hat.At(0, -1.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
-  f.hat.With(kBlond).Rod({0, 1, -9}, {0, -12, -22}, 5, 0, 3);
-  Sheet(f.body.At(0, 24, -6).Turned(20, 0, 0), kSide, {{-8, 0}, {8, 0}, {13, -21}, {-13, -21}});
-  Patch(f.hat.At(0, 2, 11.6f).Turned(0, 0, 45), kTrim, {5, 5});
+  f.hat.At(0, -2.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
+  f.hat.With(kBlond).Rod({0, -1, -8}, {0, -20, -17}, 6, 1, 3);
+  f.body.At(0, 20, 0).With(kTrim).Topless().Frustum(6, 10.5f, 7, 4);
+  Sheet(f.body.At(0, 23, -7).Turned(14, 0, 0), kSide, {{-9, 0}, {9, 0}, {16, -25}, {-16, -25}});
   f.Arm(kSkin);
   f.FreeArm(kSkin);
-  Bow(f.hand.At(4, 3, 0), 25, kGold);
+  Bow(f.hand.At(4, 3, 0), 30, kGold);
   return f.Finish(1.02f, Manner::Shoots);
 }
 
