@@ -101,7 +101,7 @@ UnitShape Knight() {
   Patch(f.head.At(0, 9.5f, 10.2f), kInk, {11, 3.2f});
   Patch(f.head.At(0, 5, 10.2f), kInk, {3, 7});
   f.hat.Turned(0, 90, 0).With(kTrim).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
-  f.body.Mirrored().At(12, 19, 0).With(kSteel).Cone(4, 8, 7);
+  f.body.Mirrored().At(12, 19, 0).With(kSideLight).Cone(4, 8, 7);
   Brush shield = f.offHand.At(0, 0, 6).Turned(-20, -20, 0);
   const MeshBuilder::Outline kite{{-9, 11}, {9, 11}, {8, -3}, {0, -13}, {-8, -3}};
   Sheet(shield, kTrim, kite);
@@ -117,7 +117,7 @@ UnitShape Archer() {
   f.Torso(kSide, 10, kBark);
   f.Head(kSkin);
   Brush hat = f.hat.At(0, -1, -2).Turned(-16, 0, 0);
-  hat.With(kTrim).Graded(0.8f).Lathe(6, {{16.5f, 0}, {15, 2.5f}, {10, 3}});
+  hat.With(kTrim).Graded(0.8f).Lathe(8, {{15.5f, 0}, {14, 2.5f}, {9.5f, 3}});
   hat.At(0, 3, 0).With(kSide).Graded(0.8f).Lathe(6, {{10, 0}, {9, 6}, {0, 8}});
   Brush quiver = f.body.At(3, 13, -9).Turned(0, 0, -30);
   quiver.With(kBark).Topless().Prism(4, 4, 19);
@@ -157,8 +157,10 @@ UnitShape Elf() {
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
   f.hat.At(0, -2.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
   f.hat.With(kBlond).Rod({0, -1, -8}, {0, -20, -17}, 6, 1, 3);
-  f.body.At(0, 20, 0).With(kTrim).Topless().Frustum(6, 10.5f, 7, 4);
-  Sheet(f.body.At(0, 23, -7).Turned(14, 0, 0), kSide, {{-9, 0}, {9, 0}, {16, -25}, {-16, -25}});
+  f.body.At(0, 18, 0).With(kTrim).Frustum(6, 11, 7.5f, 6);
+  Brush cloak = f.body.At(0, 23, -7).Turned(14, 0, 0);
+  Sheet(cloak, kSide, {{-9, 0}, {9, 0}, {16, -25}, {-16, -25}});
+  Sheet(cloak.At(0, 0, -0.4f), kTrim, {{-14, -18}, {14, -18}, {16, -25}, {-16, -25}});
   f.Arm(kSkin);
   f.FreeArm(kSkin);
   Bow(f.hand.At(4, 3, 0), 30, kGold);
