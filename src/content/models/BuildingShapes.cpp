@@ -271,13 +271,13 @@ void Dispenser(Brush b, int level) {
   const float depth = 12 + 3 * level;
   Brush hopper = gun.At(0, 16, -4);
   Tiles(hopper).TaperedBox({19, depth, 19}, {27, 27});
-  hopper.At(0, depth, 0).With(kGold).Topless().TaperedBox({29, 3, 29}, {29, 29});
+  hopper.At(0, depth, 0).With(kSideDark).Topless().TaperedBox({29, 3, 29}, {29, 29});
   Brush heap = hopper.At(0, depth + 3, 0).With(kGold).Graded(0.8f);
-  heap.Turned(0, 45, 0).Lathe(4, {{19, 0}, {12, 4}, {0, 6}});
-  for (const Vec3& place : {Vec3(-6, 3, 6), Vec3(7, 3, 2), Vec3(0, 5, -5)}) {
-    Brush coin = heap.At(place).Turned(75, 30 + place.x * 6, 0);
-    coin.With(kGold).Prism(8, 6, 2.5f);
-    coin.At(0, 2.6f, 0).With(kLamp).Disc(8, 4);
+  heap.Turned(0, 45, 0).Lathe(4, {{19, 0}, {13, 3.5f}, {0, 5}});
+  for (const Vec3& place : {Vec3(-6, 2, 7), Vec3(7, 2, 4), Vec3(0, 4, -4)}) {
+    Brush coin = heap.At(place).Turned(72, place.x * 5, 0);
+    coin.With(kGold).Prism(8, 7.5f, 2.5f);
+    coin.At(0, 2.6f, 0).With(kLamp).Disc(8, 5);
   }
   Coins(b.At(27, 0, 18), level + 1);
 }
