@@ -35,9 +35,10 @@ Color SkyOf(TypeFraction fraction) {
 }
 
 void Dress(const FaceParts& parts, const CardTable& card) {
-  const Color color = ColorOf(card.typeFraction);
+  const TypeFraction kin = KinOf(card.typeCard, card.typeFraction);
+  const Color color = ColorOf(kin);
   parts.frame->sprite = PanelSkin(color, 11);
-  parts.sky->color = SkyOf(card.typeFraction);
+  parts.sky->color = SkyOf(kin);
   parts.ribbon->sprite = PanelSkin(Lerp(color, kInk, 0.25f), 6);
   parts.picture->sprite = card.picture;
   parts.mark->sprite = Sprite::Load(MarkOf(card));
@@ -71,6 +72,11 @@ void BuildFace(Node& face) {
 }
 
 }  // namespace
+
+TypeFraction KinOf(TypeCard card, TypeFraction deck) {
+  const auto kin = static_cast<TypeFraction>(static_cast<int>(card) / 100);
+  return std::ranges::find(kPlayableFractions, kin) != kPlayableFractions.end() ? kin : deck;
+}
 
 Template CardFace() { return {"Card", BuildFace}; }
 

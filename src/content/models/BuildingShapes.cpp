@@ -258,23 +258,28 @@ void Palace(Brush b, int level) {
   if (level > 1) minarets(-18, 30 + 8 * level);
 }
 
+// A gun under a coin hopper: the gold heaped in at the top is what it shoots, and more of it fires faster.
 void Dispenser(Brush b, int level) {
-  Walls(b, kIvory).Frustum(8, 25, 20, 16);
-  b.At(0, 16, 0).With(kTrim).Prism(8, 23, 4);
-  Brush gun = b.At(0, 20, -2).Turned(0, 14, 0).Scaled({1.2f, 1, 1.2f});
-  Tiles(gun).BevelledBox({32, 24, 32}, 5);
-  gun.At(0, 24, -3).With(kSteel).Graded(0.7f).Frustum(6, 7, 17, 14);
-  gun.At(0, 38, -3).With(kGold).Dome(13, 6);
-  Brush coin = gun.At(0, 57, -3).Turned(60, -14, 0);
-  coin.With(kGold).Prism(8, 10, 3);
-  coin.At(0, 3.3f, 0).With(kLamp).Disc(8, 6.5f);
-  Brush barrels = gun.At(-5.f * (level - 1), 12, 14)
-                      .Repeated(level, {10, 0, 0})
-                      .Turned(82, 0, 0)
-                      .Scaled({1.5f - 0.2f * level, 1, 1.5f - 0.2f * level});
-  barrels.With(kGold).Graded(0.7f).Lathe(6, {{5, 0}, {4.5f, 19}, {7, 26}});
-  barrels.At(0, 26.3f, 0).With(kInk).Disc(6, 4.6f);
-  Coins(b.At(25, 0, 20), 2);
+  Walls(b, kIvory).Frustum(8, 23, 19, 9);
+  b.At(0, 9, 0).With(kGold).Prism(8, 20, 3);
+  Brush gun = b.At(0, 12, 0).Turned(0, 32, 0);
+  Walls(gun, kSide).BevelledBox({30, 16, 30}, 4);
+  Brush barrels = gun.At(-5.5f * (level - 1), 8, 12).Repeated(level, {11, 0, 0}).Turned(86, 0, 0);
+  barrels.With(kSteel).Graded(0.6f).Topless().Prism(6, 4.4f, 24);
+  barrels.At(0, 21, 0).With(kIron).Prism(6, 5.6f, 5);
+  barrels.At(0, 26.1f, 0).With(kInk).Disc(6, 3.4f);
+  const float depth = 12 + 3 * level;
+  Brush hopper = gun.At(0, 16, -4);
+  Tiles(hopper).TaperedBox({19, depth, 19}, {27, 27});
+  hopper.At(0, depth, 0).With(kSideDark).Topless().TaperedBox({29, 3, 29}, {29, 29});
+  Brush heap = hopper.At(0, depth + 3, 0).With(kGold).Graded(0.8f);
+  heap.Turned(0, 45, 0).Lathe(4, {{19, 0}, {13, 3.5f}, {0, 5}});
+  for (const Vec3& place : {Vec3(-6, 2, 7), Vec3(7, 2, 4), Vec3(0, 4, -4)}) {
+    Brush coin = heap.At(place).Turned(72, place.x * 5, 0);
+    coin.With(kGold).Prism(8, 7.5f, 2.5f);
+    coin.At(0, 2.6f, 0).With(kLamp).Disc(8, 5);
+  }
+  Coins(b.At(27, 0, 18), level + 1);
 }
 
 void Beacon(Brush site, int level) {

@@ -87,9 +87,8 @@ UnitShape Soldier() {
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{13, -1}, {10, 7}, {0, 12}});
   f.hat.At(0, -2, 0).With(kTrim).Topless().Frustum(6, 14, 12.4f, 3);
   Brush shield = f.offHand.At(1, 0, 3).Turned(65, -25, 0);
-  shield.With(kSteel).Disc(6, 11);
-  Sheet(shield.At(0, -0.3f, 0).Turned(90, 0, 0), kWood, {{-9, 0}, {0, 9}, {9, 0}, {0, -9}});
-  shield.At(0, 0.2f, 0).With(kSideLight).Cone(6, 8, 4);
+  shield.With(kTrim).Disc(6, 11);
+  shield.At(0, 0.2f, 0).With(kSideLight).Cone(6, 5.5f, 4);
   f.Arm(kSkin);
   Sword(f.hand, 25, 3.6f);
   return f.Finish(1);
@@ -101,8 +100,8 @@ UnitShape Knight() {
   f.head.With(kSteel).Graded(0.8f).Lathe(6, {{11, 0}, {11.5f, 14}, {0, 20}});
   Patch(f.head.At(0, 9.5f, 10.2f), kInk, {11, 3.2f});
   Patch(f.head.At(0, 5, 10.2f), kInk, {3, 7});
-  f.hat.Turned(0, 90, 0).With(kSideLight).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
-  f.body.Mirrored().At(12, 19, 0).With(kSteel).Cone(4, 8, 7);
+  f.hat.Turned(0, 90, 0).With(kTrim).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
+  f.body.Mirrored().At(12, 19, 0).With(kSideLight).Cone(4, 8, 7);
   Brush shield = f.offHand.At(0, 0, 6).Turned(-20, -20, 0);
   const MeshBuilder::Outline kite{{-9, 11}, {9, 11}, {8, -3}, {0, -13}, {-8, -3}};
   Sheet(shield, kTrim, kite);
@@ -112,17 +111,20 @@ UnitShape Knight() {
   return f.Finish(1.1f);
 }
 
+// A stocky bowman under a broad kettle hat, with a quiver of arrows over his shoulder.
 UnitShape Archer() {
   const Figure f;
-  f.Torso(kSide, 9, kBark);
+  f.Torso(kSide, 10, kBark);
   f.Head(kSkin);
-  f.hat.At(0, -1, 0).Scaled({1, 1, 1.15f}).Turned(0, 36, 0).With(kSide).Lathe(5, {{15, 0}, {9, 4}, {0, 16}});
-  f.hat.With(kIvory).Rod({-7, 3, 0}, {-15, 20, -7}, 3.6f, 0, 3);
-  f.body.With(kTrim).Rod({2, 10, -10}, {-11, 27, -11}, 4, 4.6f, 4);
-  f.body.At(0, 11, 0).With(kTrim).Topless().Prism(5, 10.2f, 3);
+  Brush hat = f.hat.At(0, -1, -2).Turned(-16, 0, 0);
+  hat.With(kTrim).Graded(0.8f).Lathe(8, {{15.5f, 0}, {14, 2.5f}, {9.5f, 3}});
+  hat.At(0, 3, 0).With(kSide).Graded(0.8f).Lathe(6, {{10, 0}, {9, 6}, {0, 8}});
+  Brush quiver = f.body.At(3, 13, -9).Turned(0, 0, -30);
+  quiver.With(kBark).Topless().Prism(4, 4, 19);
+  Sheet(quiver.At(-2.4f, 18, 0).Repeated(3, {2.4f, 0, 0}), kIvory, {{-1.8f, 0}, {0, 8}, {1.8f, 0}});
   f.Arm(kSkin);
   f.FreeArm(kSkin);
-  Bow(f.hand.At(2, 0, 0), 21, kWood);
+  Bow(f.hand.At(2, 0, 0), 19, kWood);
   return f.Finish(0.95f, Manner::Shoots);
 }
 
@@ -137,7 +139,7 @@ UnitShape Horse() {
   f.body.With(kSideLight).Rod({0, 22, -14}, {0, 8, -29}, 5, 0, 4);
   f.leg.Mirrored().At(4.5f, -13, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 3.4f, 14);
   f.arm.Turned(24, 0, 0).With(kCoat).Topless().TaperedBox({10, 19, 14}, {8, 9});
-  f.arm.At(0, 5, -6).Turned(27, 0, 0).With(kSideLight).TaperedBox({6, 22, 8}, {5, 10});
+  f.arm.At(0, 5, -6).Turned(27, 0, 0).With(kTrim).TaperedBox({6, 22, 8}, {5, 10});
   Brush head = f.arm.At(0, 19, 4).Turned(106, 0, 0);
   head.With(kCoat).Topless().TaperedBox({10.5f, 14, 11}, {8, 8});
   head.At(0, 14, 0).With(kIvory).TaperedBox({8, 6, 8}, {7, 6.5f});
@@ -146,19 +148,22 @@ UnitShape Horse() {
   return f.Finish(1, Manner::Gallops);
 }
 
+// A slender bowman in a cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
 UnitShape Elf() {
   const Figure f;
-  f.Torso(kSide, 8.5f, kPine);
+  f.Torso(kSide, 8, kPine);
   f.Head(kSkin);
-  Ears(f.head, kSkin, {21, 15, -1});
+  Ears(f.head, kSkin, {25, 16, -3});
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
-  f.hat.At(0, -1.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
-  f.hat.With(kBlond).Rod({0, 1, -9}, {0, -12, -22}, 5, 0, 3);
-  Sheet(f.body.At(0, 24, -6).Turned(20, 0, 0), kSide, {{-8, 0}, {8, 0}, {13, -21}, {-13, -21}});
-  Patch(f.hat.At(0, 2, 11.6f).Turned(0, 0, 45), kTrim, {5, 5});
+  f.hat.At(0, -2.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
+  f.hat.With(kBlond).Rod({0, -1, -8}, {0, -20, -17}, 6, 1, 3);
+  f.body.At(0, 18, 0).With(kTrim).Frustum(6, 11, 7.5f, 6);
+  Brush cloak = f.body.At(0, 23, -7).Turned(14, 0, 0);
+  Sheet(cloak, kSide, {{-9, 0}, {9, 0}, {16, -25}, {-16, -25}});
+  Sheet(cloak.At(0, 0, -0.4f), kTrim, {{-14, -18}, {14, -18}, {16, -25}, {-16, -25}});
   f.Arm(kSkin);
   f.FreeArm(kSkin);
-  Bow(f.hand.At(4, 3, 0), 25, kGold);
+  Bow(f.hand.At(4, 3, 0), 30, kGold);
   return f.Finish(1.02f, Manner::Shoots);
 }
 
@@ -167,7 +172,7 @@ UnitShape Bomber() {
   f.Torso(kSide);
   f.Head(kOrcSkin);
   Ears(f.head, kOrcSkin, {20, 10, -2});
-  f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 5}, {0, 7}});
+  f.hat.With(kTrim).Lathe(6, {{12.5f, -1}, {9, 5}, {0, 7}});
   f.Arm(kOrcSkin);
   f.FreeArm(kOrcSkin);
   Brush bomb = f.hand.At(2, 7, 6);
@@ -183,7 +188,7 @@ UnitShape Imp() {
   f.head.With(kSideLight).Graded(0.8f).Lathe(6, {{8, 0}, {12, 8}, {9, 16}});
   Patch(f.head.Mirrored().At(3.4f, 9, 10.6f).Turned(0, 0, 20), kLamp, {5, 4});
   Ears(f.head.At(0, 5, 1), kIvory, {12, 21, 2});
-  Wings(f.body, kSideDark, 21);
+  Wings(f.body, kTrim, 21);
   f.body.With(kSideDark).Rod({0, 10, -5}, {-5, 15, -24}, 3, 0, 3);
   f.Arm(kSide);
   f.FreeArm(kSide);
@@ -200,7 +205,7 @@ UnitShape Demon() {
   f.head.With(kSide).Graded(0.8f).Box({16, 14, 16});
   Patch(f.head.Mirrored().At(4, 9, 8.2f).Turned(0, 0, 22), kLamp, {5.5f, 3});
   Patch(f.head.At(0, 3.5f, 8.2f), kIvory, {9, 2.5f});
-  Horns(f.head, kIvory, 13);
+  Horns(f.head, kTrim, 13);
   Wings(f.body.At(0, 4, -2), Color::Hex(0x4F3566), 25);
   f.Arm(kSide);
   f.body.With(kSide).Rod({-10, 22, 0}, {-19, 11, 6}, 4, 5, 3);
@@ -219,7 +224,7 @@ UnitShape Thief() {
   Patch(f.head.At(0, 7.5f, 9.9f), kInk, {12, 5.5f});
   Patch(f.head.Mirrored().At(3, 7.5f, 10.2f), kWhite, {2.8f, 2.4f});
   Brush sack = f.body.At(-12, 20, -8);
-  sack.With(Color::Hex(0xDDB273)).Graded(0.7f).Sphere(10.5f, 5, 3);
+  sack.With(kTrim).Graded(0.7f).Sphere(10.5f, 5, 3);
   sack.At(0, 8, 0).With(kGold).Frustum(3, 2, 6, 6);
   f.Arm(kSide);
   Sword(f.hand.Turned(10, 0, -20), 17, 3.4f);
@@ -234,7 +239,7 @@ UnitShape Mercenary() {
       .With(Color::Hex(0xB5531F))
       .Extrude({{-9.5f, 4}, {9.5f, 4}, {6, -6}, {0, -10}, {-6, -6}}, 4);
   f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 6}, {0, 9}});
-  Horns(f.head.At(0, 4, 0), kGold, 9);
+  Horns(f.head.At(0, 4, 0), kTrim, 9);
   f.Arm(kSkin);
   f.FreeArm(kSkin);
   Brush axe = f.hand.At(3, 0, 2).Turned(-14, -20, -16);

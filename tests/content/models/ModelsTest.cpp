@@ -20,6 +20,23 @@ int TrianglesOf(Node& node) {
   return triangles;
 }
 
+// How much of a model's surface takes each source of colour, in its own measure.
+std::map<Paint::Source, float> AreasOf(const std::vector<MeshRenderer*>& parts) {
+  std::map<Paint::Source, float> areas;
+  for (const MeshRenderer* part : parts) {
+    const Mesh& mesh = *part->GetMesh();
+    const std::vector<int>& corners = mesh.Indices();
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+      const auto at = [&](std::size_t k) { return mesh.Positions().at(corners[i + k]); };
+      const auto first = static_cast<std::size_t>(corners[i]);
+      const Paint::Source source =
+          first < mesh.Paints().size() ? mesh.Paints()[first].source : Paint::Source::Main;
+      areas[source] += Length(Cross(at(1) - at(0), at(2) - at(0))) / 2;
+    }
+  }
+  return areas;
+}
+
 class Models : public RuntimeTest {
  protected:
   Node& Show(const Template& sheet) {
@@ -46,6 +63,17 @@ TEST_F(Models, UnitsKeepTheirBudgetAndHaveThePartsThatTheirClipsMove) {
     EXPECT_FALSE(model.clips.attack->IsLooping());
   }
   ShootCloseUp(UnitSheet(), "units");
+}
+
+// A level must show at board size, where a weapon's tint is lost, yet the side's colour stays the largest.
+TEST_F(Models, UnitsWearTheirLevelOnALargeSurfaceAndTheirSideOnALargerOne) {
+  for (const TypeUnit type : kEnumValues<TypeUnit>) {
+    if (type == TypeUnit::not_) continue;
+    std::map<Paint::Source, float> areas = AreasOf(AddUnitModel(Spawn(), type).renderers);
+    const float all = areas[Paint::Source::Own] + areas[Paint::Source::Main] + areas[Paint::Source::Trim];
+    EXPECT_GE(areas[Paint::Source::Trim], 0.1f * all) << NameOf(type);
+    EXPECT_GT(areas[Paint::Source::Main], areas[Paint::Source::Trim]) << NameOf(type);
+  }
 }
 
 TEST_F(Models, BuildingsKeepTheirBudgetAndGrowWithinTheirCell) {
