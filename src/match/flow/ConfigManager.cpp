@@ -39,9 +39,10 @@ void ConfigManager::SetGEME_END(bool isWin) {
   IDataMainManager& progress = *dataMainManager;
   if (progress.Get<bool>(GAME_isPlayEnd) && progress.Get<bool>(GAME_isPlayStart) &&
       progress.Get<int>(GAME_numberArena) > 0) {
+    // Saved together with the result's own changes below: a reward flag on the disk without the level
+    // it raised would have the menu book the win of a match that, at the next start, never happened.
     progress.SetDataMain(GAME_isHaveReward_win, isWin, false);
     progress.SetDataMain(GAME_isHaveReward_loss, !isWin, false);
-    progress.Save();
   } else {
     ResetHandOver(progress);
   }

@@ -2,6 +2,7 @@
 #include "data/config/ConfigMM.h"
 #include "match/MatchTest.h"
 #include "match/flow/ConfigManager.h"
+#include "support/FaultyFiles.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,28 @@ TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
   EXPECT_FALSE(Progress().Get<bool>(isTutorialNeed));
   EXPECT_EQ(Progress().Get<int>(nLevel), 2);
   EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 1);
+}
+
+TEST_F(MatchFlow, AKillWhileAWinIsBookedNeverLeavesItsRewardWithoutItsLevel) {
+  StartAlone();
+  const int level = Progress().Get<int>(nLevel);
+  const auto saves = dynamic_cast<MemoryFiles&>(platform.files()).contents;
+  runtime.reset();
+  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
+  for (int operation = 0; operation == 0 || files.hasStruck; ++operation) {
+    files.contents = saves;
+    StartAlone();
+    Set(GAME_isPlayEnd, true);
+    files.Arm(FaultyFiles::Fault::StopsThere, operation);
+    try {
+      Service<ConfigManager>().SetGEME_END(true);
+    } catch (const FileError&) {
+    }
+    files.Disarm();
+    Launch();
+    if (Progress().Get<bool>(GAME_isHaveReward_win))
+      EXPECT_EQ(Progress().Get<int>(nLevel), level + 1) << operation;
+  }
 }
 
 TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
