@@ -1,7 +1,9 @@
 #include "battle/units/UnitOne.h"
 #include "battle/view/CameraMM.h"
+#include "battle/view/InfoDamageMM.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "framework/overlays/markers/FollowerElems.h"
 #include "match/MatchTest.h"
 #include "match/display/ProgressViews.h"
 #include "match/offer/WindInfoCard.h"
@@ -117,6 +119,33 @@ TEST_F(BoardView, TheYardAndItsLabelStandClearOfTheCellsAndTheCounters) {
       for (const Rect& other : others) EXPECT_FALSE(part.Overlaps(other)) << height;
     }
     Release();
+  }
+}
+
+TEST_F(BoardView, EveryDamageLabelStaysOnItsOwnTile) {
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
+    // The widest amount that a battle gives.
+    for (const Ref<CellOne>& cell : Board().CellsOf(true)) cell->COUNT_DAMAGE_PAST_FIGHT = 8888;
+    Service<InfoDamageMM>().ShowDamageCell();
+    Frames();
+    const std::vector<Rect> tiles = TilesOfThePlayer();
+    std::vector<Rect> labels;
+    for (const IFollowerElem* label : Scene().FindAllBelow<IFollowerElem>())
+      labels.push_back(label->GetNode().Get<UiRect>().ScreenRect());
+    for (const VisibleText& text : Look().texts) {
+      if (text.text == "8888") labels.push_back(text.box);
+    }
+    ASSERT_EQ(labels.size(), 2 * tiles.size()) << height;
+    for (const Rect& label : labels) {
+      EXPECT_EQ(std::ranges::count_if(tiles, [&](const Rect& tile) { return tile.Overlaps(label); }), 1)
+          << height;
+      EXPECT_TRUE(std::ranges::any_of(tiles, [&](const Rect& tile) {
+        return tile.Contains(label.min) && tile.Contains(label.max);
+      })) << height;
+    }
+    Service<InfoDamageMM>().HideDamageCell();
   }
 }
 
