@@ -52,11 +52,13 @@ void AddRisingMark(Node& canvas, TypeUIFly kind, const char* icon) {
               canvas);
 }
 
+// Low on its cell, over the feet of what stands there, and small enough to stay on the far row's tiles,
+// which are the narrowest on the screen.
 void BuildDamageLabel(Node& node) {
-  UiRect::Of(node).SetSize({46, 18});
-  Plate(node, Fill(), kInk.WithAlpha(0.78f), 8);
-  Text& damage = Amount(node, Fill(), "icons/damage", "", 11);
-  node.Add<OneFollowerElem>(TypeUIFollower::infoCell, 10, Vec3(0, -0.36f, 0)).shablonS = {
+  UiRect::Of(node).SetSize({40, 16});
+  Plate(node, Fill(), kInk.WithAlpha(0.78f), 7);
+  Text& damage = Amount(node, Fill(), "icons/damage", "", 10);
+  node.Add<OneFollowerElem>(TypeUIFollower::infoCell, 10, Vec3(0, -0.22f, 0)).shablonS = {
       Shablon::TextOf(TypeParamIn::Int, damage)};
 }
 

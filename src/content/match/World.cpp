@@ -21,8 +21,9 @@ namespace {
 
 // Cells from the middle of a half to its edge, and to the edge of what is open from the start.
 constexpr int kHalfReach = 2, kOpenReach = 1;
-// High enough that a finger resting on the top of a card is not yet over it.
-constexpr Vec3 kYardPlace{0, -8.05f, 0};
+// Its lower edge high enough that a finger resting on the top of a card is not yet over it, and its label
+// low enough to stay off the near row of cells.
+constexpr Vec3 kYardPlace{0, -8.1f, 0};
 constexpr Rect kBattlefield{{-2.9f, -6.5f}, {2.9f, 2.5f}};
 
 // What stands on a cell hides its highlight, so a lit cell that is occupied also shows an arrow.
@@ -92,8 +93,9 @@ Node& AddYard(Node& board) {
   Node& yard = board.AddChild("Yard").SetLocalPosition(kYardPlace);
   AddTouchPlate(yard, kYardSize, "CellDel");
   AddYardLook(yard);
+  // Standing on the yard's far kerb rather than above it, where it would be seen over the near row.
   auto& offer = yard.AddChild("Offer")
-                    .SetLocalPosition({0, 0.1f, -0.75f})
+                    .SetLocalPosition({0, 0, -0.35f})
                     .Add<WorldText>(Format("Sell <color=#FFC53D>+{0}</color>", StoreCardMM::kSalePrice),
                                     theme::Heading(16));
   offer.facesCamera = true;

@@ -16,7 +16,7 @@ struct CellLook {
 // Neighbours differ a little in shade, like the squares of a chessboard, by their column and row.
 CellLook AddCellLook(Node& cell, bool isMy, Vec2i place = {});
 
-inline constexpr Vec2 kYardSize{2.2f, 0.9f};
+inline constexpr Vec2 kYardSize{2.2f, 0.8f};
 
 // Returns its highlight, which is clear until its alpha is raised.
 WorldSprite& AddYardLook(Node& yard);

@@ -1,19 +1,36 @@
 #include "battle/units/UnitOne.h"
 #include "battle/view/CameraMM.h"
+#include "battle/view/InfoDamageMM.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "framework/overlays/markers/FollowerElems.h"
 #include "match/MatchTest.h"
+#include "match/display/ProgressViews.h"
 #include "match/offer/WindInfoCard.h"
 
 namespace game {
 namespace {
 
 // The upright box around everything drawn below `node`, in pixels.
-Rect SeenBox(Node& node) {
+Rect SeenBox(Node& node, Reach reach = Reach::Active) {
   Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const MeshRenderer* part : node.FindAllBelow<MeshRenderer>()) {
+  for (const MeshRenderer* part : node.FindAllBelow<MeshRenderer>(reach)) {
     for (const Vec3& point : part->GetMesh()->Positions())
       box.Encapsulate(Vec2(Camera::Main().WorldToScreen(part->node().ToWorld(point))));
+  }
+  return box;
+}
+
+// The box on the screen of a text that faces the camera, around its glyphs from whichever way it reads.
+Rect SeenBox(const WorldText& text) {
+  TextLayout layout;
+  layout.Arrange(text.text, text.style);
+  const Vec2 reach = glm::max(glm::abs(layout.Ink().min), glm::abs(layout.Ink().max)) * text.unit;
+  const Quat turn = Camera::Main().node().WorldPose().rotation;
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const float x : {-reach.x, reach.x}) {
+    for (const float y : {-reach.y, reach.y})
+      box.Encapsulate(Vec2(Camera::Main().WorldToScreen(text.node().Position() + turn * Vec3(x, y, 0))));
   }
   return box;
 }
@@ -32,6 +49,13 @@ class BoardView : public MatchTest {
       if (rect->node().name == "Band") return rect->ScreenRect();
     }
     throw OutOfRangeError("turn bar");
+  }
+  // Closed tiles are not drawn, but they take the same room.
+  std::vector<Rect> TilesOfThePlayer() {
+    std::vector<Rect> tiles;
+    for (const Ref<CellOne>& cell : Board().CellsOf(true))
+      tiles.push_back(SeenBox(*cell->contMain, Reach::All));
+    return tiles;
   }
   // The tallest building stands on the row that is nearest to the bar.
   void FillTheFarRow() {
@@ -66,6 +90,62 @@ TEST_F(BoardView, TheOpponentsHalfStandsClearOfTheTurnBarAndUnderTheCardInfo) {
     for (const Ref<CellOne>& cell : Board().CellsOf(true))
       EXPECT_LT(PixelOf(cell->node()).y + reach.y, info.min.y) << height;
     Release();
+  }
+}
+
+TEST_F(BoardView, TheYardAndItsLabelStandClearOfTheCellsAndTheCounters) {
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
+    SkipTo(1);
+    Press(Look().cards.at(0).at);
+    ASSERT_TRUE(Look().yard) << height;
+    Node& yard = *Board().GOB_DemolitionYard;
+    const std::vector<Rect> yardParts = {SeenBox(yard), SeenBox(yard.GetBelow<WorldText>())};
+
+    std::vector<Rect> others = TilesOfThePlayer();
+    others.push_back(Offer().gobRerrol->Get<UiRect>().ScreenRect());
+    // Closed windows keep counters of their own.
+    const std::vector<VisibleText> texts = Look().texts;
+    for (const UI_tmp* counter : Scene().FindAllBelow<UI_tmp>()) {
+      const bool isSeen = std::ranges::any_of(texts, [&](const VisibleText& text) {
+        return text.node == &counter->node() || text.node->IsUnder(counter->node());
+      });
+      if (counter->dataMainPeremen == Game_Gold && isSeen)
+        others.push_back(counter->node().Get<UiRect>().ScreenRect());
+    }
+    ASSERT_EQ(others.size(), 27u) << height;
+    for (const Rect& part : yardParts) {
+      for (const Rect& other : others) EXPECT_FALSE(part.Overlaps(other)) << height;
+    }
+    Release();
+  }
+}
+
+TEST_F(BoardView, EveryDamageLabelStaysOnItsOwnTile) {
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
+    // The widest amount that a battle gives.
+    for (const Ref<CellOne>& cell : Board().CellsOf(true)) cell->COUNT_DAMAGE_PAST_FIGHT = 8888;
+    Service<InfoDamageMM>().ShowDamageCell();
+    Frames();
+    const std::vector<Rect> tiles = TilesOfThePlayer();
+    std::vector<Rect> labels;
+    for (const IFollowerElem* label : Scene().FindAllBelow<IFollowerElem>())
+      labels.push_back(label->GetNode().Get<UiRect>().ScreenRect());
+    for (const VisibleText& text : Look().texts) {
+      if (text.text == "8888") labels.push_back(text.box);
+    }
+    ASSERT_EQ(labels.size(), 2 * tiles.size()) << height;
+    for (const Rect& label : labels) {
+      EXPECT_EQ(std::ranges::count_if(tiles, [&](const Rect& tile) { return tile.Overlaps(label); }), 1)
+          << height;
+      EXPECT_TRUE(std::ranges::any_of(tiles, [&](const Rect& tile) {
+        return tile.Contains(label.min) && tile.Contains(label.max);
+      })) << height;
+    }
+    Service<InfoDamageMM>().HideDamageCell();
   }
 }
 
