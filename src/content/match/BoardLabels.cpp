@@ -57,7 +57,7 @@ void AddRisingMark(Node& canvas, TypeUIFly kind, const char* icon) {
 void BuildDamageLabel(Node& node) {
   UiRect::Of(node).SetSize({40, 16});
   Plate(node, Fill(), kInk.WithAlpha(0.78f), 7);
-  Text& damage = Amount(node, Fill(), "icons/damage", "", 10);
+  Text& damage = Amount(node, Fill(), "icons/damage", "", 11);
   node.Add<OneFollowerElem>(TypeUIFollower::infoCell, 10, Vec3(0, -0.22f, 0)).shablonS = {
       Shablon::TextOf(TypeParamIn::Int, damage)};
 }
