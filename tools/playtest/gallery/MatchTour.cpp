@@ -22,18 +22,10 @@ constexpr int kMidMatch = 17, kBattle = 20, kLaw = 24, kShop = 29, kExpansion = 
 // A match in which the opponent does nothing by itself, so that any stage can be set up.
 class StagedMatch {
  public:
-  StagedMatch(Visit& visit, TypeFraction fraction) : visit_(visit), fraction_(fraction) {
-    Enter();
-    for (const bool isMy : {true, false}) Furnish(isMy);
-    visit_.Set(GameHeart_my, 4);
-    visit_.Set(GameHeart_enemy, 3);
-    const std::vector<TypeLaw> laws = match().AllowedLaws();
-    match().AdoptLaw(true, laws.front());
-    match().AdoptLaw(false, laws.back());
-    match().UpdateMiniLaw();
-    SkipTo(kMidMatch);
-    visit_.Wait(2);
-  }
+  // On the first arena of the fraction.
+  StagedMatch(Visit& visit, TypeFraction fraction) : StagedMatch(visit, fraction, 0) {}
+  // On that arena, with its fraction.
+  StagedMatch(Visit& visit, int arena) : StagedMatch(visit, TypeFraction::not_, arena) {}
 
   GameSettingMM& match() { return visit_.Service<GameSettingMM>(); }
 
@@ -79,10 +71,28 @@ class StagedMatch {
   }
 
  private:
-  void Enter() {
+  // The arena, unless 0, else the fraction's first.
+  StagedMatch(Visit& visit, TypeFraction fraction, int arena) : visit_(visit), fraction_(fraction) {
+    Enter(arena);
+    for (const bool isMy : {true, false}) Furnish(isMy);
+    visit_.Set(GameHeart_my, 4);
+    visit_.Set(GameHeart_enemy, 3);
+    const std::vector<TypeLaw> laws = match().AllowedLaws();
+    match().AdoptLaw(true, laws.front());
+    match().AdoptLaw(false, laws.back());
+    match().UpdateMiniLaw();
+    SkipTo(kMidMatch);
+    visit_.Wait(2);
+  }
+
+  void Enter(int arena) {
     visit_.AwaitScene(kMenuScene);
-    int arena = 1;
-    while (visit_.Service<DataArenaMM>().Get_ArenaTable(arena).mainTypeFraction != fraction_) ++arena;
+    const auto& arenas = visit_.Service<DataArenaMM>();
+    if (arena == 0) {
+      arena = 1;
+      while (arenas.Get_ArenaTable(arena).mainTypeFraction != fraction_) ++arena;
+    }
+    fraction_ = arenas.Get_ArenaTable(arena).mainTypeFraction;
     visit_.Set(GAME_numberArena, arena);
     visit_.Service<ISceneManager>().LoadSceneAsync(kMatchScene);
     visit_.Await([&] {
@@ -122,9 +132,11 @@ class StagedMatch {
   TypeFraction fraction_;
 };
 
-void Stage(Album& album, TypeFraction fraction, const std::function<void(Visit&, StagedMatch&)>& tour) {
+// Where: a fraction, for its first arena, or an arena's number.
+template <typename Where>
+void Stage(Album& album, Where where, const std::function<void(Visit&, StagedMatch&)>& tour) {
   Visit::Make(album, SetUpThePlayer, [&](Visit& visit) {
-    StagedMatch staged(visit, fraction);
+    StagedMatch staged(visit, where);
     tour(visit, staged);
   });
 }
@@ -212,8 +224,9 @@ void TourMatches(Album& album) {
   Visit::Make(album, {}, ShootFirstLaunch);
   for (const TypeFraction fraction : kPlayableFractions) Stage(album, fraction, ShootBoardAndBattle);
   Stage(album, TypeFraction::Human, ShootStages);
-  Stage(album, TypeFraction::Elf, ShootWin);
-  Stage(album, TypeFraction::Greed, ShootLoss);
+  // The results of a match on the menu's arena, for the rewards to match its page and info window.
+  Stage(album, kPlayersArena, ShootWin);
+  Stage(album, kPlayersArena, ShootLoss);
 }
 
 }  // namespace playtest

@@ -21,9 +21,12 @@ void SetAll(Node& run, Values values) {
 void AfterSomeDays(Node& run) {
   SetUpThePlayer(run);
   auto& arenas = *run.Resolve<DataArenaMM>();
-  arenas.Get_ArenaSave(1)->isComplete = true;
-  arenas.Get_ArenaSave(2)->isOpen = true;
-  arenas.Get_ArenaSave(2)->countCurrentCup = 44;
+  for (int arena = 1; arena < kPlayersArena; ++arena) {
+    arenas.Get_ArenaSave(arena)->isOpen = true;
+    arenas.Get_ArenaSave(arena)->isComplete = true;
+  }
+  arenas.Get_ArenaSave(kPlayersArena)->isOpen = true;
+  arenas.Get_ArenaSave(kPlayersArena)->countCurrentCup = 44;
   auto& chests = *run.Resolve<DataChestMM>();
   *chests.Get_ChestPlaceSave(0) = {
       .isHaveChest = true, .have_lvlChest = 3, .have_statusChest = StatusChest::needOpen};
@@ -54,7 +57,7 @@ void AfterAWin(Node& run) {
 
 void AfterALoss(Node& run) {
   AfterSomeDays(run);
-  SetAll(run, {{GAME_numberArena, 2},
+  SetAll(run, {{GAME_numberArena, kPlayersArena},
                {GAME_isPlayStart, true},
                {GAME_isPlayEnd, true},
                {GAME_isHaveReward_loss, true}});
