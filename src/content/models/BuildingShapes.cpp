@@ -98,15 +98,15 @@ void Blacksmith(Brush b, int level) {
   Brush forge = b.At(-6, 0, -12);
   Walls(forge, kBasalt).TaperedBox({46, 20, 32}, {40, 26});
   Tiles(forge.At(0, 20, 0)).TaperedBox({48, 9, 34}, {30, 16});
-  Door(forge.At(-6, 2, 16.1f).Turned(-8.5f, 0, 0), 24, 15, kFire);
-  Patch(forge.At(-6, 13.5f, 14.8f).Turned(-8.5f, 0, 0), kInk, {26, 2.5f});
+  Door(forge.At(-9, 2, 16.1f).Turned(-8.5f, 0, 0), 20, 16, kFire);
+  Patch(forge.At(-9, 14.5f, 14.7f).Turned(-8.5f, 0, 0), kInk, {22, 2.5f});
   const float chimney = 44 + 7 * level;
   Brush stack = forge.At(14, 0, -4);
   Walls(stack, kBasalt).TaperedBox({17, chimney, 17}, {12, 12});
   stack.At(0, chimney, 0).With(kTrim).Box({15, 4, 15});
   Patch(stack.At(0, chimney - 10, 6.2f), kFire, {5, 6});
   Flame(stack.At(0, chimney + 4, 0), 9 + 2 * level);
-  Brush anvil = b.At(4, 0, 22).Scaled(1.3f);
+  Brush anvil = b.At(16, 0, 24).Turned(0, 20, 0).Scaled(1.3f);
   anvil.With(kBark).Prism(6, 11, 6);
   anvil.At(0, 6, 0).With(kIron).Extrude(
       {{-10, 0}, {10, 0}, {5, 4}, {5, 8}, {15, 11}, {15, 17}, {-25, 17}, {-14, 10}, {-5, 8}, {-5, 4}}, 12);
