@@ -63,45 +63,58 @@ void Tower(Brush site, int level) {
   if (level > 2) Flag(deck.At(0, 36, 0), 15, kTrim);
 }
 
+// A long low hall: a gate under crossed swords, banners down its front, a target and a rack of spears.
 void Barracks(Brush b, int level) {
-  House(b.At(0, 0, -10), {58, 24, 32}, 19, kIvory);
-  b.At(-27, 0, 6).Repeated(4, {18, 0, 0}).With(kBark).Topless().Box({4, 24, 3});
-  Door(b.At(0, 0, 6.4f), 13, 19);
-  Brush arms = b.At(0, 38, 5).Turned(-35, 0, 0);
-  Brush swords = arms.Mirrored().At(0, 2, 0).Turned(0, 0, 42);
+  House(b.At(0, 0, -10), {70, 21, 30}, 14, kIvory);
+  b.At(-35, 0, 5).Repeated(2, {70, 0, 0}).With(kBark).Topless().Box({4, 21, 3});
+  Door(b.At(0, 0, 5.4f), 20, 20, kTrim);
+  Door(b.At(0, 0, 5.7f), 15, 17);
+  for (const float x : {-19.f, 19.f}) {
+    Brush banner = b.At(x, 21, 5.6f);
+    banner.With(kBark).CenteredBox({14, 2.5f, 2});
+    Sheet(banner, kSide, {{-6, 0}, {6, 0}, {6, -17}, {0, -13}, {-6, -17}});
+    Sheet(banner.At(0, -6, 0.3f), kTrim, {{-2.5f, 0}, {2.5f, 0}, {2.5f, -5}, {-2.5f, -5}});
+  }
+  Brush swords = b.At(0, 32, 0).Turned(-40, 0, 0).Mirrored().At(0, 2, 0).Turned(0, 0, 42);
   Sheet(swords, kWhite, {{-2.8f, -9}, {-2.8f, 17}, {0, 24}, {2.8f, 17}, {2.8f, -9}});
   swords.At(0, -10, 0).With(kGold).CenteredBox({14, 3.5f, 3});
   swords.At(0, -19, 0).With(kInk).Box({3.5f, 8, 2});
-  Brush target = b.At(-20, 12, 24).Turned(60, 0, 0);
+  Brush target = b.At(-25, 12, 24).Turned(60, 0, 0);
   target.At(0, -3, 0).With(kIvory).Prism(8, 11, 3);
   target.At(0, 0.4f, 0).With(kSide).Disc(8, 7);
   target.At(0, 0.8f, 0).With(kGold).Disc(6, 3);
-  Brush spears = b.At(12, 0, 25).Repeated(level + 1, {6, 0, -2});
-  spears.With(kWood).Topless().Prism(3, 1.5f, 22);
-  spears.At(0, 21, 0).With(kWhite).Cone(4, 3.2f, 10);
-  if (level > 1) Flag(b.At(27, 40, -10), 22, kTrim);
-  if (level > 2) Flag(b.At(-20, 40, -10), 22, kTrim);
+  Brush rack = b.At(24, 0, 22);
+  rack.Mirrored().At(10, 0, 0).With(kWood).Box({3, 15, 3});
+  rack.At(0, 12, 0).With(kWood).Box({24, 3, 3});
+  Brush spears = rack.At(-8, 0, -2).Repeated(level + 2, {16.f / (level + 1), 0, 0}).Turned(-12, 0, 0);
+  spears.With(kWood).Topless().Prism(3, 1.5f, 24);
+  spears.At(0, 23, 0).With(kWhite).Cone(4, 3.2f, 10);
+  if (level > 1) Flag(b.At(32, 35, -10), 22, kTrim);
+  if (level > 2) Flag(b.At(-32, 35, -10), 22, kTrim);
 }
 
+// A squat forge of dark stone with a glowing mouth and a tall smoking chimney, a big anvil before it.
 void Blacksmith(Brush b, int level) {
-  House(b.At(-8, 0, -15), {42, 24, 28}, 16, kIvory);
-  Door(b.At(-12, 0, -0.6f), 14, 18);
-  const float chimney = 46 + 6 * level;
-  Brush forge = b.At(22, 0, -10);
-  Walls(forge, kBasalt).TaperedBox({26, 26, 28}, {22, 24});
-  Walls(forge, kBasalt).TaperedBox({19, chimney, 19}, {13, 13});
-  forge.At(0, chimney, 0).With(kTrim).Box({17, 4, 17});
-  Flame(forge.At(0, chimney + 4, 0), 8 + 2 * level);
-  Door(forge.At(0, 3, 14.2f).Turned(-4, 0, 0), 15, 16, kFire);
-  Brush anvil = b.At(-6, 0, 24);
-  anvil.With(kBark).Prism(6, 12, 6);
+  Brush forge = b.At(-6, 0, -12);
+  Walls(forge, kBasalt).TaperedBox({46, 20, 32}, {40, 26});
+  Tiles(forge.At(0, 20, 0)).TaperedBox({48, 9, 34}, {30, 16});
+  Door(forge.At(-9, 2, 16.1f).Turned(-8.5f, 0, 0), 20, 16, kFire);
+  Patch(forge.At(-9, 14.5f, 14.7f).Turned(-8.5f, 0, 0), kInk, {22, 2.5f});
+  const float chimney = 44 + 7 * level;
+  Brush stack = forge.At(14, 0, -4);
+  Walls(stack, kBasalt).TaperedBox({17, chimney, 17}, {12, 12});
+  stack.At(0, chimney, 0).With(kTrim).Box({15, 4, 15});
+  Patch(stack.At(0, chimney - 10, 6.2f), kFire, {5, 6});
+  Flame(stack.At(0, chimney + 4, 0), 9 + 2 * level);
+  Brush anvil = b.At(16, 0, 24).Turned(0, 20, 0).Scaled(1.3f);
+  anvil.With(kBark).Prism(6, 11, 6);
   anvil.At(0, 6, 0).With(kIron).Extrude(
       {{-10, 0}, {10, 0}, {5, 4}, {5, 8}, {15, 11}, {15, 17}, {-25, 17}, {-14, 10}, {-5, 8}, {-5, 4}}, 12);
   anvil.At(0, 23.2f, 0).With(kSteel).Quad({29, 11});
   anvil.At(2, 23.4f, 0).With(kFire).Box({14, 2.5f, 5});
-  Brush hammer = b.At(-8, 35, -6).Turned(-48, 0, 0).Turned(0, 0, 35);
-  hammer.With(kBark).CenteredBox({4, 24, 3});
-  hammer.At(0, 10, 1).With(kWhite).CenteredBox({17, 9, 6});
+  Brush hammer = anvil.At(12, 30, -2).Turned(0, 0, -30);
+  hammer.With(kBark).CenteredBox({3, 18, 3});
+  hammer.At(0, 8, 0).With(kWhite).CenteredBox({12, 6, 5});
 }
 
 void Treant(Brush b, int level) {

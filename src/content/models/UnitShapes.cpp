@@ -128,23 +128,25 @@ UnitShape Archer() {
   return f.Finish(0.95f, Manner::Shoots);
 }
 
+// Neck and head held high, a mane down the neck, a long tail and a saddle cloth over the back.
 UnitShape Horse() {
-  constexpr Color kCoat = Color::Hex(0xC77E3E);
+  constexpr Color kCoat = Color::Hex(0xC77E3E), kHair = Color::Hex(0x4A2A18);
   Figure f;
-  f.shoulder = {0, 17, 12};
-  f.hip = {0, 13, 12};
-  f.body.At(0, 12, 0).With(kCoat).Graded(0.8f).TaperedBox({13, 10, 35}, {10, 32});
-  f.body.At(0, 11, -2).With(kSide).Graded(0.8f).TaperedBox({18, 12, 22}, {14, 21});
-  f.body.At(0, 23.3f, -2).With(kTrim).Quad({9, 11});
-  f.body.With(kSideLight).Rod({0, 22, -14}, {0, 8, -29}, 5, 0, 4);
-  f.leg.Mirrored().At(4.5f, -13, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 3.4f, 14);
-  f.arm.Turned(24, 0, 0).With(kCoat).Topless().TaperedBox({10, 19, 14}, {8, 9});
-  f.arm.At(0, 5, -6).Turned(27, 0, 0).With(kTrim).TaperedBox({6, 22, 8}, {5, 10});
-  Brush head = f.arm.At(0, 19, 4).Turned(106, 0, 0);
-  head.With(kCoat).Topless().TaperedBox({10.5f, 14, 11}, {8, 8});
-  head.At(0, 14, 0).With(kIvory).TaperedBox({8, 6, 8}, {7, 6.5f});
-  Patch(head.Mirrored().At(4.9f, 7, -1.5f).Turned(0, 90, 0), kInk, {3.2f, 3.2f});
-  f.arm.Mirrored().With(kCoat).Rod({4, 22, 7}, {5.5f, 30, 7}, 2.8f, 0, 3);
+  f.shoulder = {0, 22, 11};
+  f.hip = {0, 15, 11};
+  f.body.At(0, 14, -1).With(kCoat).Graded(0.8f).TaperedBox({11, 10, 31}, {9, 28});
+  f.body.At(0, 16, -2).With(kSide).Graded(0.8f).TaperedBox({14.5f, 8.5f, 15}, {12.5f, 14});
+  f.body.At(0, 24.7f, -2).With(kTrim).Quad({11, 12});
+  f.body.With(kHair).Rod({0, 23, -15}, {0, 9, -25}, 3.6f, 1.4f, 3);
+  f.leg.Mirrored().At(3.6f, -15, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 2.8f, 16);
+  Brush neck = f.arm.Turned(24, 0, 0);
+  neck.With(kCoat).Topless().TaperedBox({8, 22, 11}, {6, 7});
+  neck.At(0, 1, -5.5f).Turned(-4, 0, 0).With(kTrim).TaperedBox({4.5f, 23, 5}, {4, 5});
+  Brush head = neck.At(0, 20, 1.5f).Turned(98, 0, 0);
+  head.With(kCoat).Topless().TaperedBox({8.5f, 15, 10}, {6.5f, 7.5f});
+  head.At(0, 14, 0).With(kInk).TaperedBox({6.5f, 3, 7.5f}, {5, 6});
+  Patch(head.Mirrored().At(4.3f, 6, -1.5f).Turned(0, 90, 0), kInk, {3, 3});
+  neck.Mirrored().With(kCoat).Rod({2.5f, 21, -2}, {3, 27, -3.5f}, 2.2f, 0, 3);
   return f.Finish(1, Manner::Gallops);
 }
 
