@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "Allocations.h"
+#include "QuietPlatform.h"
 #include "engine/render/Renderer.h"
 #include "support/Battlefield.h"
 
@@ -12,12 +13,6 @@ namespace {
 using namespace game;
 
 constexpr int kFightFrames = 10 * VirtualPlatform::kFramesPerSecond;
-
-struct QuietPlatform : VirtualPlatform {
-  void WriteLog(LogLevel level, std::string_view message) override {
-    if (level == LogLevel::Error) VirtualPlatform::WriteLog(level, message);
-  }
-};
 
 struct Match {
   QuietPlatform platform;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "QuietPlatform.h"
 #include "content/Game.h"
 #include "data/Scenes.h"
 #include "data/progress/HandOver.h"
@@ -15,12 +16,6 @@ namespace bench {
 namespace {
 
 using namespace game;
-
-struct QuietPlatform : VirtualPlatform {
-  void WriteLog(LogLevel level, std::string_view message) override {
-    if (level == LogLevel::Error) VirtualPlatform::WriteLog(level, message);
-  }
-};
 
 struct Game {
   QuietPlatform platform;
