@@ -45,17 +45,41 @@ class UpgradeArrow : public Component {
   Ref<WorldSprite> arrow;
 };
 
-// About as high as a touch's reach allows over the far row in a battle, and just wide enough that the
-// tallest building of the opponent's far row stays below the turn bar while the player's half keeps the
-// room for the yard above the offer row. A battle spreads the halves further than the camera moves, so
-// there its far rows go under the bars.
+// In the card stages the lens is about as high as a touch's reach allows over the far row, and just wide
+// enough that the tallest building of the opponent's far row stays below the turn bar while the player's
+// half keeps the room for the yard above the offer row. A battle spreads the halves further apart than
+// the camera rises, so while the camera climbs to its battle place the lens widens and tips down a little,
+// keeping both halves whole between the top bar and the battle's bottom bar.
+class CameraFraming : public Component {
+ public:
+  static constexpr float kCardTilt = 49, kCardFieldOfView = 22;
+  static constexpr float kBattleTilt = 49.7f, kBattleFieldOfView = 28;
+
+  void OnCreate() override { camera = node().Get<Camera>(); }
+  // Before anything is drawn, and before the next frame's touches are cast through it.
+  void OnLateFrame() override {
+    const float towardsBattle = InverseLerp(CameraMM::kCardY, CameraMM::kBattleY, node().Position().y);
+    if (towardsBattle == shownFor) return;
+    shownFor = towardsBattle;
+    camera->lens.fieldOfView = Lerp(kCardFieldOfView, kBattleFieldOfView, towardsBattle);
+    node().SetLocalRotation(Euler(Lerp(kCardTilt, kBattleTilt, towardsBattle) - 90, 0, 0));
+  }
+
+ private:
+  Ref<Camera> camera;
+  float shownFor = 0;
+};
+
 void AddCamera(Node& scene) {
-  constexpr float kDownwards = 49;
   Node& camera = scene.AddChild("Camera");
   // Up is -z, so a camera that is not turned at all looks straight down.
-  camera.SetLocalPosition({0, CameraMM::kCardY, -32.5f}).SetLocalRotation(Euler(kDownwards - 90, 0, 0));
-  camera.Add<Camera>(
-      Lens{.fieldOfView = 22, .nearDistance = 10, .farDistance = 100, .narrowestAspect = 9 / 19.5f});
+  camera.SetLocalPosition({0, CameraMM::kCardY, -32.5f})
+      .SetLocalRotation(Euler(CameraFraming::kCardTilt - 90, 0, 0));
+  camera.Add<Camera>(Lens{.fieldOfView = CameraFraming::kCardFieldOfView,
+                          .nearDistance = 10,
+                          .farDistance = 100,
+                          .narrowestAspect = 9 / 19.5f});
+  camera.Add<CameraFraming>();
 }
 
 // Its top is the board's plane, so that a ray meets it exactly where the eye sees it.
