@@ -152,7 +152,7 @@ Node& AddTray(Node& canvas) {
 void AddBattleBars(Node& windows, Node& tray) {
   constexpr float kBarsHeight = 60;
   auto [battle, canvas] = Window<UI_WindProcessBattle>(windows, TypeWind::Battle_ProcessBattle, 0.4f);
-  canvas.Add<MakesRoom>(tray, Vec2(0, -kTrayHeight - kGoldRise));
+  SendsTrayAway(canvas, tray);
 
   Node& row = Row(AddShelf(canvas, kBarsHeight), Fill({16, 4, 12, 0}), 6);
   GoldCounter(row, Mid({76, 28}));
@@ -170,11 +170,15 @@ void AddBattleBars(Node& windows, Node& tray) {
 
 }  // namespace
 
+void SendsTrayAway(Node& canvas, Node& tray) {
+  canvas.Add<MakesRoom>(tray, Vec2(0, -kTrayHeight - kGoldRise));
+}
+
 void GoldCounter(Node& parent, const Spot& spot) {
   Counter(parent, spot, "icons/gold", 19).node().Add<UI_tmp>(Game_Gold);
 }
 
-void AddMatchDisplay(Node& scene, Node& windows) {
+Node& AddMatchDisplay(Node& scene, Node& windows) {
   Node& canvas = Window(windows, TypeWind::top).canvas;
   Node& area = SafeArea(canvas);
   // It reaches up under the notch.
@@ -182,8 +186,10 @@ void AddMatchDisplay(Node& scene, Node& windows) {
   AddPlayerPlate(area, true);
   AddPlayerPlate(area, false);
   Label(area, Put(Align::Top, {66, 18}, {0, -kTopMargin - 2}), "", Heading(12)).node().Add<UI_nLevel>();
-  AddBattleBars(windows, AddTray(canvas));
+  Node& tray = AddTray(canvas);
+  AddBattleBars(windows, tray);
   AddTurnScale(scene);
+  return tray;
 }
 
 }  // namespace game

@@ -31,11 +31,11 @@ void BuildMatch(Node& scene) {
   AddMatchWorld(scene, scene.Add<GameSettingMM>());
   AddBattle(scene);
 
-  AddMatchDisplay(scene, windows);
+  Node& tray = AddMatchDisplay(scene, windows);
   AddOffer(scene);
   AddCardInfoWindow(windows);
-  AddLawWindow(windows);
-  AddShopWindow(windows);
+  AddLawWindow(windows, tray);
+  AddShopWindow(windows, tray);
   AddResultWindows(windows);
   AddNoteWindows(windows);
 

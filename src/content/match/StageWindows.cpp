@@ -51,16 +51,18 @@ void AddNote(Node& windows, TypeWind type, const Spot& spot, const char* icon, c
 
 }  // namespace
 
-void AddLawWindow(Node& windows) {
+void AddLawWindow(Node& windows, Node& tray) {
   auto [window, canvas] = Window<WindLaw>(windows, TypeWind::Game_Law);
+  SendsTrayAway(canvas, tray);
   Node& body = Modal(canvas, "Choose a law", {343, 440}, Closing::ByRule);
   Node& column = Column(body, Fill(), 8);
   for (int index = 0; index < 3; ++index) window.lawOneS.emplace_back(AddLaw(column, index));
   AddPurse(body, window);
 }
 
-void AddShopWindow(Node& windows) {
+void AddShopWindow(Node& windows, Node& tray) {
   auto [window, canvas] = Window<WindShop>(windows, TypeWind::Game_Shop);
+  SendsTrayAway(canvas, tray);
   Node& body = Modal(canvas, "Card shop", {347, 492});
   Node& grid = Group(body, "Cards", Fill());
   grid.Add<GridLayout>(Grid{.cell = kCardSize + Vec2(0, 34), .spacing = {6, 8}, .columns = 3});
