@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -72,6 +75,9 @@ void PlayCampaign(Session& session, Policy& policy, CampaignLength length, std::
     line["wall_s"] = Rounded(std::chrono::duration<double>(WallClock::now() - wallStart).count());
     line["cpu_s"] = Rounded(static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC);
     line["rss_mb"] = Rounded(ResidentMegabytes());
+#ifdef __GLIBC__
+    line["heap_mb"] = Rounded(static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+#endif
     line["errors"] = session.runtime().ErrorCount() - errorsBefore;
     report << line.dump() << std::endl;
     if (record.arena >= length.lastArena) return;

@@ -346,7 +346,7 @@ SharedMesh Build(const Design& design, int level) {
 
 }  // namespace
 
-const SharedMesh& ShapeOf(TypeBuild type, int level) {
+SharedMesh ShapeOf(TypeBuild type, int level) {
   using enum TypeBuild;
   static const std::map<TypeBuild, Design> designs{
       {Human_Castle, {Castle, kPaving}},      {Human_Tower, {Tower, kPaving}},
@@ -357,9 +357,12 @@ const SharedMesh& ShapeOf(TypeBuild type, int level) {
       {Orc_Build_Cemetery, {Cemetery, kAsh}}, {Orc_Tower_DemonsAltar, {DemonsAltar, kAsh}},
       {Greed_Base_Palace, {Palace, kSand}},   {Greed_Tower_Dispenser, {Dispenser, kSand}},
       {Greed_Build_Beacon, {Beacon, kSand}},  {Greed_Build_Vault, {Vault, kSand}}};
-  static std::map<TypeBuild, std::array<SharedMesh, kLevelLooks>> meshes;
-  SharedMesh& mesh = At(meshes[type], level - 1);
-  if (!mesh) mesh = Build(Lookup(designs, type), level);
+  // Kept only while something shows it, so that a run holds the looks of the buildings on its board and
+  // not of every building it has ever seen.
+  static std::map<TypeBuild, std::array<std::weak_ptr<const Mesh>, kLevelLooks>> shown;
+  std::weak_ptr<const Mesh>& cached = At(shown[type], level - 1);
+  SharedMesh mesh = cached.lock();
+  if (!mesh) cached = mesh = Build(Lookup(designs, type), level);
   return mesh;
 }
 

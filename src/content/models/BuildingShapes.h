@@ -1,5 +1,5 @@
-// The mesh of each building at each level, with +y up and its front to +z. They are built once and
-// shared.
+// The mesh of each building at each level, with +y up and its front to +z. A look is built when first
+// shown and shared by all that show it.
 #pragma once
 
 #include "data/Kinds.h"
@@ -9,6 +9,6 @@
 namespace game {
 
 // The level counts from 1. Throws KeyNotFoundError for `not_`, OutOfRangeError for a level without a look.
-const SharedMesh& ShapeOf(TypeBuild type, int level);
+SharedMesh ShapeOf(TypeBuild type, int level);
 
 }  // namespace game

@@ -220,9 +220,14 @@ class Landscaper {
 }  // namespace
 
 Node& AddGround(Node& parent, TypeFraction fraction) {
-  static std::map<TypeFraction, Landscape> landscapes;
-  Landscape& landscape = landscapes[fraction];
-  if (!landscape.solid) landscape = Landscaper(LandOf(fraction)).Build();
+  // Kept only while a scene shows it: a run that has been to every arena would otherwise hold all four.
+  static std::map<TypeFraction, std::pair<std::weak_ptr<const Mesh>, std::weak_ptr<const Mesh>>> shown;
+  auto& [shownSolid, shownShadows] = shown[fraction];
+  Landscape landscape{shownSolid.lock(), shownShadows.lock()};
+  if (!landscape.solid || !landscape.shadows) {
+    landscape = Landscaper(LandOf(fraction)).Build();
+    shown[fraction] = {landscape.solid, landscape.shadows};
+  }
 
   Node& ground = AddUpright(parent, "Ground");
   ground.Add<Sunlight>(kDaylight);

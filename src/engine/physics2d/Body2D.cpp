@@ -28,14 +28,14 @@ float AngleInPlane(const Node& node) {
 
 Body2D::Body2D(Motion motion)
     : world_(TheRuntime().Use<World2D>()),
-      body_(MakeBody(world_.simulation, motion)),
+      body_(MakeBody(world_.Simulation(), motion)),
       motion_(motion),
       moving_(world_.moving, *this),
       stale_(world_.stale, *this) {
   ApplyMass();
 }
 
-Body2D::~Body2D() { world_.simulation.DestroyBody(body_); }
+Body2D::~Body2D() { world_.Destroy(body_); }
 
 void Body2D::SetMotion(Motion motion) {
   if (std::exchange(motion_, motion) == motion) return;

@@ -20,18 +20,29 @@ struct FixtureVisitor : b2QueryCallback {
 
 }  // namespace
 
-World2D::World2D() {
-  simulation.SetAllowSleeping(false);
-  simulation.SetContinuousPhysics(false);
-  simulation.SetContactListener(this);
-  simulation.SetContactFilter(this);
+World2D::World2D() = default;
+
+b2World& World2D::Simulation() {
+  if (!simulation_) {
+    simulation_ = std::make_unique<b2World>(b2Vec2_zero);
+    simulation_->SetAllowSleeping(false);
+    simulation_->SetContinuousPhysics(false);
+    simulation_->SetContactListener(this);
+    simulation_->SetContactFilter(this);
+  }
+  return *simulation_;
+}
+
+void World2D::Destroy(b2Body* body) {
+  simulation_->DestroyBody(body);
+  if (simulation_->GetBodyCount() == 0) simulation_.reset();
 }
 
 void World2D::Run(Phase phase) {
   if (phase != Phase::Physics) return;
   if (!moving.empty()) {
     FollowNodes();
-    simulation.Step(kPhysicsStep, kVelocityIterations, kPositionIterations);
+    Simulation().Step(kPhysicsStep, kVelocityIterations, kPositionIterations);
     MoveNodes();
   }
   events.Deliver();
@@ -52,7 +63,8 @@ int World2D::Overlap(Vec2 center, float radius, LayerMask layers, std::span<Coll
     }
     return count < found.size();
   });
-  simulation.QueryAABB(&gather, {ToPlane(center - radius), ToPlane(center + radius)});
+  if (!simulation_) return 0;
+  simulation_->QueryAABB(&gather, {ToPlane(center - radius), ToPlane(center + radius)});
   return static_cast<int>(count);
 }
 

@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include <memory>
+
 #include "engine/physics2d/Collider2D.h"
 #include "engine/runtime/Runtime.h"
 
@@ -16,7 +18,10 @@ class World2D final : public System, b2ContactListener, b2ContactFilter {
  public:
   World2D();
 
-  b2World simulation{b2Vec2_zero};
+  // Built for the first body. Its allocator keeps every block that its busiest moment needed, so it is
+  // dropped again with the last body: one big battle does not hold its memory for the rest of the run.
+  b2World& Simulation();
+  void Destroy(b2Body* body);
   Roster<Body2D> moving;
   Roster<Body2D> stale;  // their nodes or shapes have changed
   ContactQueue events;
@@ -31,6 +36,8 @@ class World2D final : public System, b2ContactListener, b2ContactFilter {
 
   void FollowNodes();
   void MoveNodes();
+
+  std::unique_ptr<b2World> simulation_;
 };
 
 }  // namespace engine

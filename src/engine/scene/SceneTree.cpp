@@ -1,5 +1,9 @@
 #include "engine/scene/SceneTree.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/scene/HookPass.h"
 
 namespace engine {
@@ -107,6 +111,10 @@ bool SceneTree::DestroyDoomed() {
 void SceneTree::SwitchScene(int index) {
   if (scene_) scene_->Destroy();
   DestroyDoomed();
+#ifdef __GLIBC__
+  // What the old scene freed goes back to the system, rather than being held at its busiest size.
+  malloc_trim(0);
+#endif
   sceneIndex_ = index;
   try {
     root_->Build(catalog_[index], [this](Node& scene) {
