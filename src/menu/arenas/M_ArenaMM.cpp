@@ -12,6 +12,7 @@ void M_ArenaMM::OnCreate() {
 void M_ArenaMM::Init(int indexArenaCurent_SET) {
   list_M_Arena.clear();
   list_RectTransform.clear();
+  EmptyHolder(*contentForArena);
   indexArenaCurent = indexArenaCurent_SET;
   int needCupForOpen = 0;
   for (const ArenaTable& row : dataArenaMM->arenaTableS) {

@@ -45,10 +45,13 @@ void M_WindSetting::Change_music(float volume) {
   UpdateAll();
 }
 
+// The haptics follow the switch, so the buzz that confirms switching off comes while it is still on.
 void M_WindSetting::ClickVibro() {
-  SETTING_vibro.Set(SETTING_vibro.Get() == 1 ? 0 : 1);
+  const bool wasOn = SETTING_vibro.Get() == 1;
+  if (wasOn) vibroManager->Vibro(HapticPreset::MediumImpact);
+  SETTING_vibro.Set(wasOn ? 0 : 1);
   UpdateAll();
-  vibroManager->Vibro(HapticPreset::MediumImpact);
+  if (!wasOn) vibroManager->Vibro(HapticPreset::MediumImpact);
 }
 
 }  // namespace game

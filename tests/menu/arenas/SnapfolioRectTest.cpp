@@ -47,6 +47,24 @@ TEST_F(PagedView, KeepsItsPageWhenTheAxisChanges) {
   EXPECT_NEAR(OffCentre(4).y, -100, 0.01);
 }
 
+TEST_F(PagedView, ADragStopsHalfTheContentPastTheMiddleUnlessElastic) {
+  const float limit = view->Content->Size().x / 2 + 5;
+  const float scale = pages[0]->ScaleFactor();
+  for (const auto behaviour : {EndOfScrollBehaviour::STOP, EndOfScrollBehaviour::ELASTIC}) {
+    view->EndOfScrollBehaviour = behaviour;
+    for (const float step : {50.f, -50.f}) {
+      view->Content->SetAnchoredPosition({});
+      view->OnBeginDrag({});
+      for (int i = 0; i < 40; ++i) view->OnDrag({.delta = {step * scale, 0}});
+      const float x = view->Content->AnchoredPosition().x;
+      if (behaviour == EndOfScrollBehaviour::STOP) EXPECT_NEAR(x, std::copysign(limit, step), 0.01);
+      if (behaviour == EndOfScrollBehaviour::ELASTIC) EXPECT_GT(std::abs(x), 1000);
+      view->OnEndDrag({});
+      EXPECT_EQ(selected.back(), step > 0 ? 0 : 4) << "the nearest page";
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace game

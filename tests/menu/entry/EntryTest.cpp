@@ -1,5 +1,6 @@
 #include "menu/MenuTest.h"
 #include "menu/arenas/M_ArenaMM.h"
+#include "menu/entry/M_but_PVP.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,44 @@ TEST_F(Entry, SwipesAndSideTapsTurnTheCarousel) {
   }
   Touch("play");
   EXPECT_FALSE(IsOpen(TypeWind::Meta_FindOpponent)) << "the arena is locked";
+}
+
+TEST_F(Entry, ThePlayButtonShowsWhetherTheArenaInViewCanBeEntered) {
+  OpenArenas(2);
+  Enter();
+  ASSERT_GT(Fee(2), 0);
+  ASSERT_GT(Fee(3), 0);
+  const struct {
+    const char* what;
+    int page, gems;
+    bool isComplete, isRed, isFree;
+    float opacity;
+    bool isLive;
+  } cases[] = {
+      {"the gems pay the fee exactly", 1, Fee(2), false, false, false, 1, true},
+      {"a gem short", 1, Fee(2) - 1, false, true, false, 1, false},
+      {"the first arena not completed is free", 0, 0, false, false, true, 1, true},
+      {"a completed arena", 1, 0, true, false, true, 0.35f, false},
+      {"a locked arena", 2, Fee(3), false, false, false, 0.35f, false},
+  };
+  for (const auto& arena : cases) {
+    SCOPED_TRACE(arena.what);
+    const M_but_PVP& button = Scene().GetBelow<M_but_PVP>();
+    Arena(2).isComplete = arena.isComplete;
+    Service<M_ArenaMM>().snapfolioRect->GotoPage(arena.page);
+    Seconds(1);
+    Set(Meta_Gem, arena.gems);  // refreshes the button at once
+    EXPECT_EQ(button.textPrice->GetColor(), arena.isRed ? kRed : kWhite);
+    EXPECT_EQ(button.CanvasGroup_notfee->node().IsActive(), arena.isFree);
+    EXPECT_EQ(button.CanvasGroup_fee->node().IsActive(), !arena.isFree);
+    EXPECT_EQ(button.CanvasGroup_fee->opacity, arena.opacity);
+    EXPECT_EQ(button.CanvasGroup_notfee->opacity, arena.opacity);
+    Seconds(0.35);
+    EXPECT_EQ(button.buttonThis->node().LocalScale().x > 1.01f, arena.isLive) << "pulses";
+    Touch("play");
+    EXPECT_EQ(IsOpen(TypeWind::Meta_FindOpponent), arena.isLive);
+    if (IsOpen(TypeWind::Meta_FindOpponent)) Relaunch();
+  }
 }
 
 TEST_F(Entry, TheFeeIsPaidOnceAndTheMatchLoads) {

@@ -66,6 +66,20 @@ TEST_F(Profile, SettingsOutlastTheRun) {
   EXPECT_TRUE(Shows("Off"));
 }
 
+TEST_F(Profile, OnlyOneSwitchesVibrationOnAndEitherWayItBuzzes) {
+  SETTING_vibro.Set(2);
+  Enter();
+  Touch("settings");
+  EXPECT_TRUE(Shows("Off"));
+  platform.playedHaptics.clear();
+  Touch("vibration");
+  EXPECT_EQ(SETTING_vibro.Get(), 1);
+  EXPECT_FALSE(Shows("Off"));
+  Touch("vibration");
+  EXPECT_EQ(SETTING_vibro.Get(), 0);
+  EXPECT_EQ(std::ranges::count(platform.playedHaptics, HapticPreset::MediumImpact), 2);
+}
+
 }  // namespace
 
 }  // namespace game

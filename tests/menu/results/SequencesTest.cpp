@@ -211,13 +211,21 @@ TEST_F(Sequences, BarsFollowAChangeOutsideASequence) {
   EXPECT_FALSE(Shows("New league!"));
 }
 
-TEST_F(Sequences, TheDebugWinPlaysTheWinAndShortensARunningChest) {
-  Place(1).AddChest(2);
-  Place(1).StartProcessOpen();
+TEST_F(Sequences, TheDebugWinPlaysTheWinAndTakesHalfAnHourOffTheRunningChests) {
+  constexpr std::int64_t kMinute = 60 * kTicksPerSecond;
+  const int minutes = ChestRow(2).countMinutForOpen;
+  for (const int minutesLeft : {29, 31}) {
+    ChestPlaceSave& place = Place(minutesLeft == 29 ? 0 : 1);
+    place.AddChest(2);
+    place.StartProcessOpen();
+    place.have_timeStartOpen -= (minutes - minutesLeft) * kMinute;
+  }
+  Service<DataChestMM>().Save_ChestSave(false);
   Enter();
   Service<M_ActMM>().DEBAG_WIN(true);
   ASSERT_TRUE(RunUntil([&] { return Get(STAT_countWin) == 1; }));
-  EXPECT_TRUE(Place(1).Holds(StatusChest::needOpen));
+  EXPECT_TRUE(Place(0).Holds(StatusChest::needOpen));
+  EXPECT_TRUE(Place(1).Holds(StatusChest::processOpen));
 }
 
 }  // namespace
