@@ -76,6 +76,8 @@ TEST_F(Utilities, ATimeMarkOutlivesTheRun) {
   Restart();
   platform.utcTicks += 905 * kTicksPerSecond / 10;
   EXPECT_EQ(Matt::GetSecond_MetkaTime("gift"), 90);
+  runtime->preferences().Set("gift", std::string("soon"));
+  EXPECT_THROW(Matt::GetSecond_MetkaTime("gift"), FormatError);
 }
 
 TEST_F(Utilities, ListsAndTheirDumps) {
