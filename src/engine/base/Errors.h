@@ -45,6 +45,11 @@ struct FileError : Error {
   using Error::Error;
 };
 
+// A text that does not read as the value it should hold.
+struct FormatError : Error {
+  using Error::Error;
+};
+
 [[noreturn]] void ThrowIndexOutOfRange(long long index, std::size_t size);
 
 // The element at an index that came from data or a caller.

@@ -16,7 +16,9 @@ class TimeScaleDebug : public Component {
 
   void OnCreate() override { SetEnabled(false); }
   void OnEnable() override { timeScaleManager->BeginTimeScale(timeScaleHandle, scale); }
-  void OnDisable() override { timeScaleManager->EndTimeScale(timeScaleHandle); }
+  void OnDisable() override {
+    if (timeScaleHandle.IsValid()) timeScaleManager->EndTimeScale(timeScaleHandle);
+  }
 
  private:
   Inject<ITimeScaleManager> timeScaleManager{this};

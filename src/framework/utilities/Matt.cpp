@@ -70,8 +70,8 @@ int GetSecond_MetkaTime(const std::string& nameMetkaTime) {
   const auto text = preferences.Get<std::string>(nameMetkaTime, "");
   std::int64_t mark = 0;
   const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), mark);
-  if (failure != std::errc{} || end != text.data() + text.size() || mark < 0) {
-    throw InvalidCastError(KeyText(nameMetkaTime) + " holds no time mark");
+  if (failure != std::errc{} || end != text.data() + text.size()) {
+    throw FormatError(KeyText(nameMetkaTime) + " holds no time mark");
   }
   return RoundToInt(static_cast<float>(static_cast<double>(UtcTicks() - mark) / kTicksPerSecond));
 }

@@ -13,6 +13,17 @@ Vec2 PointInUnitDisc() {
   }
 }
 
+// Whether a draw below `count` (0 for a count of 0) can miss every excluded value.
+bool HasValueOutside(int count, std::span<const int> without) {
+  const int values = std::max(count, 1);
+  if (count < 0 || std::ssize(without) < values) return true;
+  std::vector<bool> isExcluded(static_cast<std::size_t>(values));
+  for (const int value : without) {
+    if (value >= 0 && value < values) isExcluded[static_cast<std::size_t>(value)] = true;
+  }
+  return std::ranges::find(isExcluded, false) != isExcluded.end();
+}
+
 }  // namespace
 
 int Rand::Int(int count) { return Int(0, count); }
@@ -25,6 +36,8 @@ int Rand::Int_without(int count, int without1, int without2) {
 }
 
 int Rand::Int_without(int count, std::span<const int> without) {
+  if (!HasValueOutside(count, without))
+    throw InvalidOperationError("every whole number below " + KeyText(count) + " is excluded");
   for (;;) {
     const int value = Int(count);
     if (std::ranges::find(without, value) == without.end()) return value;

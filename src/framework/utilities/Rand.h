@@ -20,7 +20,7 @@ class Rand {
   // `count` is the upper bound, not a number of values.
   static int Int(int begin, int count);
 
-  // The caller leaves at least one value free.
+  // An InvalidOperationError when no value is left free, which would draw for ever.
   static int Int_without(int count, int without);
   static int Int_without(int count, int without1, int without2);
   static int Int_without(int count, std::span<const int> without);

@@ -39,6 +39,9 @@ TEST_F(Utilities, DrawsKeepToTheirBounds) {
   EXPECT_EQ(Rand::Int(0), 0);
   EXPECT_EQ(Rand::Float(2, 2), 2);
   EXPECT_EQ(Rand::Int_without(3, 0, 2), 1);
+  EXPECT_EQ(Rand::Int_without(3, std::vector{0, 2, 5, -1}), 1);
+  EXPECT_THROW(Rand::Int_without(2, 1, 0), InvalidOperationError);
+  EXPECT_THROW(Rand::Int_without(0, 0), InvalidOperationError);
   EXPECT_EQ(Rand::Enum_Without<Suit>({Suit::not_, Suit::Spades}), Suit::Hearts);
   EXPECT_NEAR(glm::length(Rand::Quaternion()), 1, 1e-5);
   std::vector<bool> taken{true, false, true};
@@ -76,6 +79,8 @@ TEST_F(Utilities, ATimeMarkOutlivesTheRun) {
   Restart();
   platform.utcTicks += 905 * kTicksPerSecond / 10;
   EXPECT_EQ(Matt::GetSecond_MetkaTime("gift"), 90);
+  runtime->preferences().Set("gift", std::string("soon"));
+  EXPECT_THROW(Matt::GetSecond_MetkaTime("gift"), FormatError);
 }
 
 TEST_F(Utilities, ListsAndTheirDumps) {
