@@ -5,7 +5,7 @@
 namespace Kernova {
 
 void VibroManager::Vibro(HapticPreset presetType) {
-  if (SETTING_vibro.Get() != 0) TheRuntime().platform().PlayHaptic(presetType);
+  if (SETTING_vibro.Get() == 1) TheRuntime().platform().PlayHaptic(presetType);
 }
 
 void VibroManager::OnCreate() { TheRuntime().platform().SetHapticsOpen(true); }

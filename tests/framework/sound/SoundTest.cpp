@@ -53,8 +53,11 @@ TEST_F(Sounds, ALoopFadesWithinTheMusicSetting) {
 TEST_F(Sounds, HapticsFollowTheirSetting) {
   auto& haptics = scene.Get<VibroManager>();
   haptics.Vibro(HapticPreset::Success);
-  SETTING_vibro.Set(0);
-  haptics.Vibro(HapticPreset::Selection);
+  // Only 1 is on: the settings window shows any other value as off.
+  for (const int off : {0, 2, -1}) {
+    SETTING_vibro.Set(off);
+    haptics.Vibro(HapticPreset::Selection);
+  }
   EXPECT_THAT(platform.playedHaptics, testing::ElementsAre(HapticPreset::Success));
   haptics.SetEnabled(false);
   EXPECT_FALSE(platform.areHapticsOpen);
