@@ -148,6 +148,40 @@ TEST_F(CardOffer, RandomOffersAvoidRepeatsAndForeignBases) {
                                 Elf_Build_Mycelium, Elf_Better_Clone, Elf_Better_Procreate));
 }
 
+TEST_F(CardOffer, OffersAvoidTheLastFourCardsPlayedAndAfterASaleOnlyTheLastOne) {
+  StartMatch(1, 1);
+  // A deck with room to spare, so that no offer has to fall back on a card it should avoid.
+  for (const int stage : {1, 2, 3}) Match().allTypeEtapS_Fraction[stage] = TypeFraction::Human;
+  SkipTo(1);
+  const auto offeredIn40 = [&] {
+    std::set<TypeCard> seen;
+    for (int offers = 0; offers < 40; ++offers) {
+      Offer().ShowThreeCard();
+      Frames();
+      for (const UI_Card* face : Offer().TFM_Bottom->FindAllBelow<UI_Card>()) seen.insert(face->typeCard);
+    }
+    return seen;
+  };
+  // The newest face: those it replaced are still there until the end of the frame.
+  const auto newestFace = [&]() -> UI_Card& { return *Offer().TFM_Bottom->FindAllBelow<UI_Card>().back(); };
+  const auto never = [](TypeCard card) { return testing::Not(Contains(card)); };
+
+  for (const TypeCard card :
+       {Human_Unit_Soldier, Human_Unit_Knight, Human_Unit_Archer, Human_Build_Tower, Human_Build_Barrack}) {
+    Offer().ShowOneCard(card, false);
+    Offer().UserUseCard(newestFace(), Cell(0, 0));
+  }
+  AwaitStage(2);
+  EXPECT_THAT(offeredIn40(),
+              testing::AllOf(Contains(Human_Unit_Soldier), never(Human_Unit_Knight), never(Human_Unit_Archer),
+                             never(Human_Build_Tower), never(Human_Build_Barrack)));
+
+  Offer().DelCard(newestFace());
+  AwaitStage(3);
+  EXPECT_THAT(offeredIn40(), testing::AllOf(Contains(Human_Unit_Knight), Contains(Human_Unit_Archer),
+                                            Contains(Human_Build_Tower), never(Human_Build_Barrack)));
+}
+
 TEST_F(CardOffer, ACloneBecomesACopyAndTheStageWaitsForIt) {
   StartAlone();
   SkipTo(1);
