@@ -2,6 +2,7 @@
 
 #include "framework/hands/HandManager.h"
 #include "match/MatchTest.h"
+#include "match/offer/WindInfoCard.h"
 
 namespace game {
 namespace {
@@ -212,6 +213,30 @@ TEST_F(CardOffer, ADeliveryLastsUntilEveryCardIsGone) {
   DragCard(0, Cell(2, 0).node());
   EXPECT_EQ(CardOn(Cell(2, 0)), Human_Build_Tower);
   AwaitStage(15);
+}
+
+TEST_F(CardOffer, TheCardInfoShowsTheRowsThatTheCardFillsWhileItIsDragged) {
+  StartAlone();
+  const WindInfoCard& info = Scene().GetBelow<WindInfoCard>(Reach::All);
+  // level, units, health, damage, hits a second
+  const std::pair<TypeCard, std::string_view> kRows[] = {
+      {Human_Build_Barrack, "L...."},    {Human_Build_Tower, "L..DS"}, {Orc_Tower_DemonsAltar, "L.HDS"},
+      {Orc_Build_Cemetery, "L.HDS"},     {Human_Unit_Knight, "LUHDS"}, {Elf_Unit_Horse, "LUH.."},
+      {Human_Better_SteelCoat, "....."}, {Additional_Expand, "....."}};
+  for (const auto& [card, expected] : kRows) {
+    Service<IWindManager>().OpenWind(TypeWind::GameInfoTopCard);
+    Service<IWindManager>().UpdateParam(TypeWind::GameInfoTopCard, static_cast<int>(card),
+                                        WindInfoCard::kCard);
+    std::string shown;
+    for (const auto& [row, letter] : {std::pair{info.GOB_lvl, 'L'},
+                                      {info.GOB_Unit, 'U'},
+                                      {info.GOB_Hp, 'H'},
+                                      {info.GOB_Damage, 'D'},
+                                      {info.GOB_SpeedHit, 'S'}})
+      shown += row->IsActive() ? letter : '.';
+    EXPECT_EQ(shown, expected) << NameOf(card);
+    EXPECT_TRUE(info.GOB_lvl_1->IsActive() && !info.GOB_lvl_2->IsActive()) << NameOf(card);
+  }
 }
 
 TEST_F(CardOffer, HoldingACellShowsItsLiveStats) {
