@@ -36,11 +36,12 @@ void WindInfoCard::UpdateParam(int int1, int indexParam) {
 }
 
 void WindInfoCard::ShowRowsOf(const CardTable& card) {
+  const bool isBuilding = card.typeBuild != TypeBuild::not_, isUnits = !isBuilding && card.isUnit;
   const bool attacks =
-      card.isTower || Summons(card) || (card.isUnit && card.typeCard != TypeCard::Elf_Unit_Horse);
-  GOB_lvl->SetActive(card.isUnit || card.typeBuild != TypeBuild::not_);
-  GOB_Unit->SetActive(card.isUnit);
-  GOB_Hp->SetActive(card.isUnit || Summons(card));
+      isBuilding ? card.isTower || Summons(card) : isUnits && card.typeCard != TypeCard::Elf_Unit_Horse;
+  GOB_lvl->SetActive(isBuilding || isUnits);
+  GOB_Unit->SetActive(isUnits);
+  GOB_Hp->SetActive(isUnits || (isBuilding && Summons(card)));
   GOB_Damage->SetActive(attacks);
   GOB_SpeedHit->SetActive(attacks);
 }

@@ -86,7 +86,9 @@ TEST_F(CellRules, OverInvestmentCostsOnlyThePlayer) {
 
 TEST_F(CellRules, IncomeFeedsDispensersAndThenMercenaries) {
   StartAlone();
-  Set(Game_Gold, 3);
+  const int startGold = 3, income = Service<CardSaver>().Get_CardTable(Human_Base_Castle).stat_plusGold;
+  ASSERT_GT(income, 0);
+  Set(Game_Gold, startGold);
   CellOne& mercenaries = Put(Greed_Unit_Mercenary, -1, -1);
   CellOne& dispenser = Put(Greed_Tower_Dispenser, 1, 0);
   Put(Human_Base_Castle, 1, 1, 3);
@@ -94,16 +96,20 @@ TEST_F(CellRules, IncomeFeedsDispensersAndThenMercenaries) {
   Match().AdoptLaw(true, TypeLaw::All_Overwork);
   EXPECT_EQ(mercenaries.Stat_countUnit, 1);
 
+  // Three levels and the law: four payments, each of which speeds the dispenser up by half a per cent a gold.
   Await(Board().JobAllCell({}, true));
-  EXPECT_EQ(Gold(), 3 + 4 * 3);
-  EXPECT_EQ(mercenaries.Stat_countUnit, 2);
+  const int gold = startGold + 4 * income;
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(mercenaries.Stat_countUnit, static_cast<int>(gold / 14.99f) + 1);
   Set(Game_Gold, 0);
-  EXPECT_FLOAT_EQ(dispenser.statCurent_HitsSecond, Row(Greed_Tower_Dispenser).rate * std::pow(1.015f, 4.f));
+  EXPECT_FLOAT_EQ(dispenser.statCurent_HitsSecond,
+                  Row(Greed_Tower_Dispenser).rate * std::pow(1 + income / 200.f, 4.f));
   Await(mercenaries.JobCell({}));
   EXPECT_EQ(mercenaries.Get_HodCell().Get_ListUnitOne().size(), 1u);
 
   Await(Board().JobAllCell({}, false));
-  EXPECT_FLOAT_EQ(Progress().Get<float>(Game_Gold_enemy), 2 * 3 * 0.5f);
+  EXPECT_FLOAT_EQ(Progress().Get<float>(Game_Gold_enemy),
+                  2.f * income * Progress().Get<float>(Difficult_kofIncomeGold_enemy));
 }
 
 TEST_F(CellRules, BoostersWorkOnTheirNeighbours) {
@@ -143,6 +149,16 @@ TEST_F(CellRules, ACardOfUnitsAndATowerIsBoostedForEach) {
   CellOne& units = Put(Human_Unit_Soldier, 1, 0);
   Await(Put(Human_Build_Blacksmith, 0, 0).JobCell({}));
   EXPECT_FLOAT_EQ(units.statCurent_Damage, Row(Human_Unit_Soldier).damage * 1.02f * 1.02f);
+}
+
+TEST_F(CellRules, WhatACardMakesFollowsItsKindWhateverItsRowNames) {
+  StartAlone();
+  CardSaver& cards = Service<CardSaver>();
+  const_cast<CardTable&>(cards.Get_CardTable(Human_Better_WildCard)).typeBuild = TypeBuild::Human_Castle;
+  const_cast<CardTable&>(cards.Get_CardTable(Human_Unit_Knight)).typeBuild = TypeBuild::Human_Tower;
+  EXPECT_FALSE(Cell(0, 0).isCanUseCard(Human_Better_WildCard));
+  EXPECT_EQ(Put(Human_Unit_Knight, 0, 0).Stat_countUnit, Row(Human_Unit_Knight).count);
+  EXPECT_EQ(Cell(0, 0).Get_HodCell().Get_BuildOne(), nullptr);
 }
 
 TEST_F(CellRules, ExplorationOpensWhatIsLeftWhenThatIsLessThanThree) {

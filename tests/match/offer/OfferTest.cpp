@@ -2,6 +2,7 @@
 
 #include "framework/hands/HandManager.h"
 #include "match/MatchTest.h"
+#include "match/offer/WindInfoCard.h"
 
 namespace game {
 namespace {
@@ -148,6 +149,40 @@ TEST_F(CardOffer, RandomOffersAvoidRepeatsAndForeignBases) {
                                 Elf_Build_Mycelium, Elf_Better_Clone, Elf_Better_Procreate));
 }
 
+TEST_F(CardOffer, OffersAvoidTheLastFourCardsPlayedAndAfterASaleOnlyTheLastOne) {
+  StartMatch(1, 1);
+  // A deck with room to spare, so that no offer has to fall back on a card it should avoid.
+  for (const int stage : {1, 2, 3}) Match().allTypeEtapS_Fraction[stage] = TypeFraction::Human;
+  SkipTo(1);
+  const auto offeredIn40 = [&] {
+    std::set<TypeCard> seen;
+    for (int offers = 0; offers < 40; ++offers) {
+      Offer().ShowThreeCard();
+      Frames();
+      for (const UI_Card* face : Offer().TFM_Bottom->FindAllBelow<UI_Card>()) seen.insert(face->typeCard);
+    }
+    return seen;
+  };
+  // The newest face: those it replaced are still there until the end of the frame.
+  const auto newestFace = [&]() -> UI_Card& { return *Offer().TFM_Bottom->FindAllBelow<UI_Card>().back(); };
+  const auto never = [](TypeCard card) { return testing::Not(Contains(card)); };
+
+  for (const TypeCard card :
+       {Human_Unit_Soldier, Human_Unit_Knight, Human_Unit_Archer, Human_Build_Tower, Human_Build_Barrack}) {
+    Offer().ShowOneCard(card, false);
+    Offer().UserUseCard(newestFace(), Cell(0, 0));
+  }
+  AwaitStage(2);
+  EXPECT_THAT(offeredIn40(),
+              testing::AllOf(Contains(Human_Unit_Soldier), never(Human_Unit_Knight), never(Human_Unit_Archer),
+                             never(Human_Build_Tower), never(Human_Build_Barrack)));
+
+  Offer().DelCard(newestFace());
+  AwaitStage(3);
+  EXPECT_THAT(offeredIn40(), testing::AllOf(Contains(Human_Unit_Knight), Contains(Human_Unit_Archer),
+                                            Contains(Human_Build_Tower), never(Human_Build_Barrack)));
+}
+
 TEST_F(CardOffer, ACloneBecomesACopyAndTheStageWaitsForIt) {
   StartAlone();
   SkipTo(1);
@@ -178,6 +213,30 @@ TEST_F(CardOffer, ADeliveryLastsUntilEveryCardIsGone) {
   DragCard(0, Cell(2, 0).node());
   EXPECT_EQ(CardOn(Cell(2, 0)), Human_Build_Tower);
   AwaitStage(15);
+}
+
+TEST_F(CardOffer, TheCardInfoShowsTheRowsThatTheCardFillsWhileItIsDragged) {
+  StartAlone();
+  const WindInfoCard& info = Scene().GetBelow<WindInfoCard>(Reach::All);
+  // level, units, health, damage, hits a second
+  const std::pair<TypeCard, std::string_view> kRows[] = {
+      {Human_Build_Barrack, "L...."},    {Human_Build_Tower, "L..DS"}, {Orc_Tower_DemonsAltar, "L.HDS"},
+      {Orc_Build_Cemetery, "L.HDS"},     {Human_Unit_Knight, "LUHDS"}, {Elf_Unit_Horse, "LUH.."},
+      {Human_Better_SteelCoat, "....."}, {Additional_Expand, "....."}};
+  for (const auto& [card, expected] : kRows) {
+    Service<IWindManager>().OpenWind(TypeWind::GameInfoTopCard);
+    Service<IWindManager>().UpdateParam(TypeWind::GameInfoTopCard, static_cast<int>(card),
+                                        WindInfoCard::kCard);
+    std::string shown;
+    for (const auto& [row, letter] : {std::pair{info.GOB_lvl, 'L'},
+                                      {info.GOB_Unit, 'U'},
+                                      {info.GOB_Hp, 'H'},
+                                      {info.GOB_Damage, 'D'},
+                                      {info.GOB_SpeedHit, 'S'}})
+      shown += row->IsActive() ? letter : '.';
+    EXPECT_EQ(shown, expected) << NameOf(card);
+    EXPECT_TRUE(info.GOB_lvl_1->IsActive() && !info.GOB_lvl_2->IsActive()) << NameOf(card);
+  }
 }
 
 TEST_F(CardOffer, HoldingACellShowsItsLiveStats) {

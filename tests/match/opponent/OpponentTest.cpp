@@ -1,4 +1,6 @@
+#include "data/savers/LawSaver.h"
 #include "match/MatchTest.h"
+#include "match/flow/LawGifts.h"
 #include "match/opponent/CardPlacer.h"
 
 namespace game {
@@ -56,12 +58,20 @@ TEST_F(Opponents, ShopWhileTheirGoldLasts) {
 
 TEST_F(Opponents, TakeOnlyGoodLawsWhenBehindAndNoneTwice) {
   StartAlone();
-  Set(GameHeart_enemy, 4);
-  for (int turn = 0; turn < 5; ++turn) Await(Opponent().ProcessGame_Law());
   using enum TypeLaw;
-  EXPECT_THAT(Match().lawsCurrent_enemy,
-              testing::UnorderedElementsAre(All_Feast, All_Loan, All_Overwork, All_SharpBlades));
-  EXPECT_EQ(Progress().Get<float>(Game_Gold_enemy), 49.5f);
+  for (const TypeLaw law : {All_Loan, All_Overwork})
+    const_cast<LawTable&>(Service<LawSaver>().Get_LawTable(law)).BOT_isGood = true;
+  std::vector<TypeLaw> good;
+  for (const TypeLaw law : Match().AllowedLaws()) {
+    if (Service<LawSaver>().Get_LawTable(law).BOT_isGood) good.push_back(law);
+  }
+
+  Set(GameHeart_enemy, 4);
+  // One turn more than there are good laws: the last finds none left.
+  for (std::size_t turn = 0; turn <= good.size(); ++turn) Await(Opponent().ProcessGame_Law());
+  EXPECT_THAT(Match().lawsCurrent_enemy, testing::UnorderedElementsAreArray(good));
+  EXPECT_FLOAT_EQ(Progress().Get<float>(Game_Gold_enemy),
+                  kLoanGold * Progress().Get<float>(Difficult_kofIncomeGold_enemy));
   EXPECT_TRUE(Match().isLaw_Overwork_enemy);
 }
 
