@@ -136,9 +136,14 @@ TEST_F(MatchFlow, ALostBattleCostsAHeartButNoUnits) {
 
 TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
   StartAlone();
+  const int level = Progress().Get<int>(nLevel);
   Set(GameHeart_enemy, 1);
   FightAt(5);
   ASSERT_TRUE(RunUntil([&] { return !IsOpen(TypeWind::top); }));
+  // The level is reported as it was before the win raised it.
+  EXPECT_THAT(platform.notes,
+              testing::IsSupersetOf({Format("level {0} started", level),
+                                     Format("level {0} finished: complete, score 10", level)}));
 
   Launch();
   EXPECT_TRUE(Progress().Get<bool>(GAME_isHaveReward_win));
@@ -177,6 +182,7 @@ TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
   Set(GameHeart_my, 3);
   FightAt(45);
   AwaitWindow(TypeWind::LossArena2);
+  EXPECT_THAT(platform.notes, Contains(testing::EndsWith("finished: complete, score 10")));
   // A loss brings a third of a win's keys, rounded up.
   EXPECT_THAT(Texts(),
               testing::IsSupersetOf(std::vector<std::string>{"10", Format("{0}", (arena.Win_Key + 2) / 3),
