@@ -1,6 +1,9 @@
 #include "battle/units/UnitOne.h"
 #include "data/config/ConfigMM.h"
+#include "data/savers/FractionSaver.h"
+#include "engine/ui/Canvas.h"
 #include "match/MatchTest.h"
+#include "match/display/ShkalaMM.h"
 #include "match/flow/ConfigManager.h"
 #include "support/FaultyFiles.h"
 
@@ -31,6 +34,69 @@ class MatchFlow : public MatchTest {
     return Progress().Get<T>(key);
   }
 };
+
+TEST_F(MatchFlow, TheArenaAndItsWinsDecideTheFractionsAndTheOpponent) {
+  using enum TypeFraction;
+  const struct {
+    int arena, wins, cups;
+    std::size_t fewest, most;
+    std::vector<TypeFraction> barred;
+  } kCases[] = {
+      {1, 0, 0, 1, 1, {}}, {1, 1, 1000, 3, 3, {Orc, Greed}}, {2, 3, 0, 2, 2, {Greed}}, {4, 3, 40, 2, 3, {}}};
+  StartTutorial();
+  Set(isTutorialNeed, false);
+  for (const auto& c : kCases) {
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(fmt::format("arena {}, round {}", c.arena, round));
+      Set(GAME_numberArena, c.arena);
+      Set(Meta_CupCurent, c.cups);
+      Service<DataArenaMM>().Get_ArenaSave(c.arena)->countWin = c.wins;
+      Reload();
+      AwaitFirstOfferAlone();
+
+      const std::vector<TypeFraction>& fractions = Match().typeFraction_Action();
+      const TypeFraction main = Service<DataArenaMM>().Get_ArenaTable(c.arena).mainTypeFraction;
+      ASSERT_THAT(fractions.size(), testing::AllOf(testing::Ge(c.fewest), testing::Le(c.most)));
+      EXPECT_EQ(fractions[0], main);
+      // After a win on the first arena the elves stand in twice, however they came in.
+      const bool hasSecondElves = c.arena == 1 && c.wins > 0;
+      if (hasSecondElves) EXPECT_EQ(fractions.back(), Elf);
+      const std::vector<TypeFraction> extras(fractions.begin() + 1, fractions.end() - hasSecondElves);
+      for (const TypeFraction extra : extras) {
+        EXPECT_THAT(kPlayableFractions, Contains(extra));
+        EXPECT_THAT(c.barred, testing::Not(Contains(extra)));
+        EXPECT_EQ(std::ranges::count(fractions, extra), 1 + (hasSecondElves && extra == Elf));
+      }
+
+      EXPECT_EQ(Match().allTypeEtapS_Fraction.size(), kStages.size());
+      EXPECT_EQ(Match().allTypeEtapS_Fraction[0], main);
+      for (const TypeFraction stage : Match().allTypeEtapS_Fraction) EXPECT_THAT(fractions, Contains(stage));
+
+      EXPECT_THAT(Progress().Get<int>(BUF_Enemy_Cup),
+                  testing::AllOf(testing::Ge(std::max(c.cups - 10, 5)), testing::Le(c.cups + 19)));
+    }
+  }
+}
+
+TEST_F(MatchFlow, TheTurnScaleSlidesOneMarkPerStageInTheColoursOfTheStages) {
+  StartMatch(4, 3);
+  const ShkalaMM& scale = Service<ShkalaMM>();
+  EXPECT_EQ(scale.textTurn->GetText(), "Turn 1");
+  // The current stage's mark stands in the middle of the bar.
+  const float first = scale.RT_line->AnchoredPosition().x;
+  EXPECT_FLOAT_EQ(first, scale.node().GetBelow<Canvas>().Size().x / 2 - ShkalaMM::kFirstMarkOffset);
+  for (std::size_t stage = 0; stage < scale.ShkalaOneS.size(); ++stage) {
+    const ShkalaOne& mark = *scale.ShkalaOneS[stage];
+    if (mark.typeShkalaOne != TypeShkalaOne::Card) continue;
+    const TypeFraction fraction = Match().allTypeEtapS_Fraction[stage];
+    EXPECT_EQ(mark.imageCard->color, Service<FractionSaver>().Get_FractionTable(fraction).colorLight)
+        << stage;
+  }
+
+  SkipTo(17);
+  EXPECT_EQ(scale.textTurn->GetText(), "Turn 18");
+  EXPECT_FLOAT_EQ(scale.RT_line->AnchoredPosition().x, first - 17 * ShkalaMM::kMarkSpacing);
+}
 
 TEST_F(MatchFlow, TheTutorialMatchIsPlayedByTouchesAlone) {
   StartTutorial();
@@ -70,9 +136,14 @@ TEST_F(MatchFlow, ALostBattleCostsAHeartButNoUnits) {
 
 TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
   StartAlone();
+  const int level = Progress().Get<int>(nLevel);
   Set(GameHeart_enemy, 1);
   FightAt(5);
   ASSERT_TRUE(RunUntil([&] { return !IsOpen(TypeWind::top); }));
+  // The level is reported as it was before the win raised it.
+  EXPECT_THAT(platform.notes,
+              testing::IsSupersetOf({Format("level {0} started", level),
+                                     Format("level {0} finished: complete, score 10", level)}));
 
   Launch();
   EXPECT_TRUE(Progress().Get<bool>(GAME_isHaveReward_win));
@@ -111,6 +182,7 @@ TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
   Set(GameHeart_my, 3);
   FightAt(45);
   AwaitWindow(TypeWind::LossArena2);
+  EXPECT_THAT(platform.notes, Contains(testing::EndsWith("finished: complete, score 10")));
   // A loss brings a third of a win's keys, rounded up.
   EXPECT_THAT(Texts(),
               testing::IsSupersetOf(std::vector<std::string>{"10", Format("{0}", (arena.Win_Key + 2) / 3),

@@ -37,7 +37,10 @@ TEST_F(StageWindows, LawsHandOutTheirGiftsAtOnce) {
 }
 
 TEST_F(StageWindows, LawRerollsOfferOnlyNewLawsOfTheMainFraction) {
-  StartAlone();
+  // The elves are in play here, but only as guests.
+  StartMatch(1, 1);
+  ASSERT_NE(Match().MainFraction(), TypeFraction::Elf);
+  ASSERT_THAT(Match().typeFraction_Action(), Contains(TypeFraction::Elf));
   Match().AdoptLaw(true, All_Feast);
   SkipTo(9);
   Set(Game_Gold, 10 + 20 + 30 + 40 + 50 + 59);
