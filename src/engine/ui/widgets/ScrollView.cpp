@@ -10,7 +10,7 @@ constexpr float kFriction = 2.5f, kBrakeBeyondEnd = 30, kSpring = 12, kVelocityT
 constexpr float kRestSpeed = 6, kRestDistance = 0.1f;
 constexpr float kLongestPull = 120;
 // The content fades out over this many canvas units at an edge beyond which it goes on.
-constexpr float kEdgeFade = 20;
+constexpr float kEdgeFade = 32;
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
 
