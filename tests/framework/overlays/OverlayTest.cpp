@@ -98,7 +98,8 @@ TEST_F(Overlays, ABurstScattersEvenlyOverItsRing) {
   const float height = ScreenSize().y;
   for (const IFlyElem* gem : flies.node().FindAllBelow<IFlyElem>()) {
     const Vec2 offset = Vec2(gem->GetNode().Position()) - start;
-    EXPECT_THAT(Length(offset), testing::AllOf(testing::Ge(0.02f * height - 0.5f), testing::Le(0.06f * height + 0.5f)));
+    EXPECT_THAT(Length(offset),
+                testing::AllOf(testing::Ge(0.02f * height - 0.5f), testing::Le(0.06f * height + 0.5f)));
     ++quarters[static_cast<std::size_t>((std::atan2(offset.y, offset.x) + kPi) / (kPi / 2)) % 4];
   }
   EXPECT_THAT(quarters, testing::Each(testing::AllOf(testing::Ge(4), testing::Le(6))));

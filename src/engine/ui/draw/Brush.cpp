@@ -78,11 +78,12 @@ void Brush::Glyphs(const TextLayout& layout, const TextStyle& style) {
 
   const GlyphScale scale{std::max(density_.x, density_.y),
                          isSharp_ ? std::optional(plane_.origin) : std::nullopt};
-  ForEachGlyphQuad(layout, style, scale, atlas_,
-                   [&](const Rect& rect, const AtlasRegion& region, const Color& color) {
-                     list_.Add(plane_, rect, region, {Vec2(0), Vec2(1)},
-                               {color * surroundings_.tint, surroundings_.greyness, surroundings_.clip, surroundings_.fade});
-                   });
+  ForEachGlyphQuad(
+      layout, style, scale, atlas_, [&](const Rect& rect, const AtlasRegion& region, const Color& color) {
+        list_.Add(
+            plane_, rect, region, {Vec2(0), Vec2(1)},
+            {color * surroundings_.tint, surroundings_.greyness, surroundings_.clip, surroundings_.fade});
+      });
 }
 
 // A picture keeps its size, to match its texels; panels round both edges, to meet their neighbours.
