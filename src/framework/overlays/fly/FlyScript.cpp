@@ -90,7 +90,8 @@ Vec2 FlyScript::ScatterOffset(const FlyScriptStep& scatter, int copy) {
 Task FlyScript::PlayCopy(Vec2 start, int copy) {
   iFlyElemACTIV = uiFlyManager->Get_IFlyElem(typeUIFly, start);
   const Ref<Node> element = iFlyElemACTIV->GetNode();
-  for (FlyScriptStep step : list_FlyscriptStep) {
+  for (std::size_t i = 0; i < list_FlyscriptStep.size(); ++i) {
+    FlyScriptStep step = list_FlyscriptStep[i];
     if (step.typeFlyScriptStep == Step::FlyRandom) step.posPixel = ScatterOffset(step, copy);
     co_await PlayStep(step, element);
   }
