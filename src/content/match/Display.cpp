@@ -58,11 +58,14 @@ void AddHearts(Node& parent, const Spot& spot, bool isMy) {
 void AddLawIcons(Node& parent, const Spot& spot, bool isMy) {
   Node& row = Row(parent, spot, 1, isMy ? Align::Right : Align::Left);
   for (int index = 0; index < kLawStages; ++index) {
-    auto& law = row.AddChild("Law").Add<LawMiniOne>();
+    // An empty socket shows the scroll of the law stage, so that a held law reads as one of them.
+    Node& socket = Plate(row, Mid({18, 18}), kInk.WithAlpha(0.7f), 5).node();
+    Icon(socket, Fill(2), "stages/Law", kWhite.WithAlpha(0.3f));
+    auto& law = socket.AddChild("Law").Add<LawMiniOne>();
     law.isMy = isMy;
     law.index = index;
-    law.border = Plate(row, Mid({18, 18}), kWhite, 5);
-    law.iconImage = Icon(law.border->node(), Fill(0.5f));
+    law.border = Plate(socket, Fill(), kWhite, 5);
+    law.iconImage = Icon(law.border->node(), Fill(1.5f));
   }
 }
 
@@ -156,16 +159,20 @@ void AddBattleBars(Node& windows, Node& tray) {
 
   Node& row = Row(AddShelf(canvas, kBarsHeight), Fill({16, 4, 12, 0}), 6);
   GoldCounter(row, Mid({76, 28}));
-  const auto addBar = [&](Color side) -> Slider& {
+  // Each side's bar is its army's strength: the units icon at its outer end and a caption over it.
+  const auto addBar = [&](Color side, bool isMy, const char* caption) -> Slider& {
     Slider& bar = Bar(row, Mid({0, 28}), side, 9);
     bar.rect().SetFlex();
+    const Align outer = isMy ? Align::Left : Align::Right;
+    Icon(bar.node(), Put(outer, {30, 30}, {isMy ? -6.f : 6.f, 0}), "icons/units");
+    Label(bar.node(), Put(Align::Top, {120, 14}, {0, 15}), caption, Heading(11, Align::Center, kMist));
     return bar;
   };
-  battle.sliderMy = addBar(kPlayer);
+  battle.sliderMy = addBar(kPlayer, true, "Your army");
   Icon(row, Mid({36, 36}), "icons/swords");
-  battle.sliderEnemy = addBar(kOpponent);
-  battle.textMy = Label(battle.sliderMy->node(), Fill());
-  battle.textEnemy = Label(battle.sliderEnemy->node(), Fill());
+  battle.sliderEnemy = addBar(kOpponent, false, "Enemy army");
+  battle.textMy = Label(battle.sliderMy->node(), Fill({22, 0, 4, 0}));
+  battle.textEnemy = Label(battle.sliderEnemy->node(), Fill({4, 0, 22, 0}));
 }
 
 }  // namespace

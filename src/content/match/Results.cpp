@@ -19,20 +19,22 @@ namespace {
 constexpr float kBannerY = 150, kRewardsTop = 84, kContinueY = -252;
 constexpr Vec2 kRewardSize{96, 104};
 
-UI_winRewardOne& AddReward(Node& grid, const char* icon) {
+// A tile names what it gives over its picture, and the amount below.
+UI_winRewardOne& AddReward(Node& grid, const char* icon, const char* caption) {
   Node& socket = Well(grid, Mid({}), 14).node();
   auto& reward = socket.Add<UI_winRewardOne>();
   Node& tile = Panel(socket, Fill(), kSlateLight, 14).node();
   reward.myCont = tile;
-  Icon(tile, Put(Align::Top, {84, 84}, {0, 2}), "effects/glow", kWhite.WithAlpha(0.35f));
-  reward.myImage = Icon(tile, Put(Align::Top, {56, 56}, {0, -12}), icon);
-  reward.myText = Label(tile, Strip(Align::Bottom, 28, {4, 0, 4, 6}), "", Heading(22));
+  Label(tile, Strip(Align::Top, 16, {4, 5, 4, 0}), caption, Heading(11, Align::Center, kMist));
+  Icon(tile, Put(Align::Top, {76, 76}, {0, -8}), "effects/glow", kWhite.WithAlpha(0.35f));
+  reward.myImage = Icon(tile, Put(Align::Top, {46, 46}, {0, -22}), icon);
+  reward.myText = Label(tile, Strip(Align::Bottom, 28, {4, 0, 4, 4}), "", Heading(22));
   return reward;
 }
 
 UI_winRewardOne& AddChestReward(Node& grid) {
-  UI_winRewardOne& chest = AddReward(grid, "chests/chest1");
-  chest.myImage->rect().PlaceCentered(Align::Center, {80, 80});
+  UI_winRewardOne& chest = AddReward(grid, "chests/chest1", "Chest");
+  chest.myImage->rect().PlaceCentered(Align::Center, {68, 68}, {0, -6});
   chest.myContText = Plate(*chest.myCont, Strip(Align::Bottom, 32, 5), kCoral.Shaded(0.8f), 9).node();
   chest.myText->node().SetParent(*chest.myContText);
   chest.myText->rect().Stretch(1);
@@ -94,18 +96,18 @@ void AddWayOn(Node& canvas, TypeUIJust type, float y) {
 void AddResultWindows(Node& windows) {
   auto [win, winCanvas] = Window<UI_WindWin2>(windows, TypeWind::WinArena2, 0.3f);
   Node& prizes = AddRewardGrid(winCanvas, 2);
-  win.winRewardOne_gem = AddReward(prizes, "icons/gem");
-  win.winRewardOne_hamer = AddReward(prizes, "icons/hammer");
-  win.winRewardOne_key = AddReward(prizes, "icons/key");
-  win.winRewardOne_exes = AddReward(prizes, "icons/experience");
-  win.winRewardOne_cup = AddReward(prizes, "icons/cup");
+  win.winRewardOne_gem = AddReward(prizes, "icons/gem", "Gems");
+  win.winRewardOne_hamer = AddReward(prizes, "icons/hammer", "Hammers");
+  win.winRewardOne_key = AddReward(prizes, "icons/key", "Keys");
+  win.winRewardOne_exes = AddReward(prizes, "icons/experience", "Experience");
+  win.winRewardOne_cup = AddReward(prizes, "icons/cup", "Cups");
   win.winRewardOne_chest = AddChestReward(prizes);
 
   auto [loss, lossCanvas] = Window<UI_WindLoss2>(windows, TypeWind::LossArena2, 0.3f);
   Node& comforts = AddRewardGrid(lossCanvas, 1);
-  loss.winRewardOne_exes = AddReward(comforts, "icons/experience");
-  loss.winRewardOne_key = AddReward(comforts, "icons/key");
-  loss.winRewardOne_cup = AddReward(comforts, "icons/cup");
+  loss.winRewardOne_exes = AddReward(comforts, "icons/experience", "Experience");
+  loss.winRewardOne_key = AddReward(comforts, "icons/key", "Keys");
+  loss.winRewardOne_cup = AddReward(comforts, "icons/cup", "Cups");
   loss.winRewardOne_cup->myText->SetColor(kCoral);
 }
 

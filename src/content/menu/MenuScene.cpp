@@ -44,9 +44,9 @@ Template Fly(TypeUIFly type, std::string picture, float size, int pooled) {
 
 UIFlyManager& AddFlies(Node& scene) {
   auto [flies, canvas] = AddOverlay<UIFlyManager>(scene, "Flies");
-  Instantiate(Fly(TypeUIFly::gem, "icons/gem", 34, 20), canvas);
-  Instantiate(Fly(TypeUIFly::hamer, "icons/hammer", 34, 20), canvas);
-  Instantiate(Fly(TypeUIFly::key, "icons/key", 34, 10), canvas);
+  Instantiate(Fly(TypeUIFly::gem, "icons/gem", 20, 20), canvas);
+  Instantiate(Fly(TypeUIFly::hamer, "icons/hammer", 20, 20), canvas);
+  Instantiate(Fly(TypeUIFly::key, "icons/key", 20, 10), canvas);
   Instantiate(Fly(TypeUIFly::Chest, "chests/chest1", 96, 1), canvas);
   return flies;
 }

@@ -36,7 +36,7 @@ Node& PinnedCanvas(Node& canvas, int order);
 Node& SafeArea(Node& canvas);
 
 // Darkens what is behind it and catches every touch.
-Image& Dim(Node& canvas, float strength = 0.72f);
+Image& Dim(Node& canvas, float strength = 0.9f);
 
 // The node springs to its size each time its layer is shown.
 void PopsIn(Node& node);

@@ -2,12 +2,31 @@
 // z scale of 0 does no harm.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "engine/math/Shapes.h"
 
 namespace engine {
+
+// Soft edges of a clipped region on the screen: what is drawn fades out over `low` pixels towards the
+// band's min and over `high` pixels towards its max, on each axis. Zero is a hard edge.
+struct EdgeFade {
+  Rect band;
+  Vec2 low, high;
+
+  bool IsSoft() const { return low.x > 0 || low.y > 0 || high.x > 0 || high.y > 0; }
+  // 1 inside, falling to 0 at a soft edge.
+  float At(Vec2 point) const {
+    float share = 1;
+    for (int axis : {0, 1}) {
+      if (low[axis] > 0) share = std::min(share, (point[axis] - band.min[axis]) / low[axis]);
+      if (high[axis] > 0) share = std::min(share, (band.max[axis] - point[axis]) / high[axis]);
+    }
+    return std::clamp(share, 0.f, 1.f);
+  }
+};
 
 struct Placement {
   Vec2 right{1, 0}, up{0, 1}, origin;

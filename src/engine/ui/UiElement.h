@@ -13,6 +13,7 @@ class Brush;
 struct Surroundings {
   Rect area;            // the nearest rectangle, in the node's own space
   Rect clip;            // on the screen
+  EdgeFade fade;        // of the nearest clip that has soft edges
   Color tint = kWhite;  // its alpha is the opacity of the groups above
   float greyness = 0;
   Placement nudge;  // moves the picture on the screen, but not what a touch hits

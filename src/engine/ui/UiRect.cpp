@@ -167,9 +167,28 @@ void UiRect::OnNodeChanged(NodeChange change) {
   if (change == NodeChange::Parent || change == NodeChange::Children) InvalidateLayout();
 }
 
+UiRect& UiRect::FadeEdges(Vec2 low, Vec2 high) {
+  fadeLow_ = low;
+  fadeHigh_ = high;
+  return *this;
+}
+
 void UiRect::Influence(Surroundings& surroundings) const {
   surroundings.area = LocalRect();
-  if (clips_) surroundings.clip = surroundings.clip.Intersection(ScreenRect());
+  if (!clips_) return;
+  const Rect screen = ScreenRect();
+  surroundings.clip = surroundings.clip.Intersection(screen);
+  if (fadeLow_ == Vec2() && fadeHigh_ == Vec2()) return;
+  // On the screen, a side of the rectangle may lie at either end of its axis.
+  const Placement plane = Placement::Of(node().LocalToWorld());
+  const Vec2 scale = plane.Scale(), flips{plane.right.x < 0, plane.up.y < 0};
+  EdgeFade fade{.band = screen};
+  for (int axis : {0, 1}) {
+    const float low = fadeLow_[axis] * scale[axis], high = fadeHigh_[axis] * scale[axis];
+    fade.low[axis] = flips[axis] ? high : low;
+    fade.high[axis] = flips[axis] ? low : high;
+  }
+  surroundings.fade = fade;
 }
 
 void UiRect::Follow(const Rect& frame) {

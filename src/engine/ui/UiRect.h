@@ -82,6 +82,9 @@ class UiRect : public UiElement {
 
   // Cuts off what is drawn or touched outside it, on this node and below.
   UiRect& Clip(bool clips = true);
+  // A clip whose edges are soft: what is drawn fades out over so many canvas units towards its left
+  // and bottom (`low`) and its right and top (`high`). Changing them redraws, and lays nothing out.
+  UiRect& FadeEdges(Vec2 low, Vec2 high);
 
   void OnCreate() override;
   void OnEnable() override { InvalidateLayout(); }
@@ -112,6 +115,7 @@ class UiRect : public UiElement {
   bool ignoresLayout_ = false;
   bool catchesTouches_ = false;
   bool clips_ = false;
+  Vec2 fadeLow_, fadeHigh_;
   bool isLayoutStale_ = false;
 };
 

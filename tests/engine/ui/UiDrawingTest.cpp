@@ -43,6 +43,29 @@ TEST_F(UiDrawingTest, SortsFadesClipsFillsAndSlices) {
   }
 }
 
+// Red rows over blue: how much red shows at a height of the viewport.
+TEST_F(UiDrawingTest, AScrollListFadesOnlyAtAnEdgeBeyondWhichItGoesOn) {
+  Node& canvas = AddCanvas();
+  canvas.Add<Image>(kBlue);
+  UiRect& view = Box(canvas, {200, 200}, Align::BottomLeft);
+  UiRect& content = UiRect::Add(view.node(), "content").Dock(Align::Top, 0).FitContent(false, true);
+  content.node().Add<LinearLayout>(kVertical);
+  for (int i = 0; i < 3; ++i) Box(content.node(), {200, 200}).node().Add<Image>(kRed);
+  view.node().Add<ScrollView>(view, content);
+  Frames(2);
+  const auto redAt = [&](int y) { return ColorAt(Renderer().Screenshot(*runtime), 100, y).r; };
+
+  EXPECT_GT(redAt(198), 0.99f) << "the top of the list is in view";
+  EXPECT_GT(redAt(100), 0.99f);
+  EXPECT_LT(redAt(1), 0.1f);
+  EXPECT_NEAR(redAt(16), 0.5f, 0.1f) << "the fade is a ramp";
+
+  content.SetAnchoredPosition({0, 400});
+  Frames(2);
+  EXPECT_LT(redAt(198), 0.1f);
+  EXPECT_GT(redAt(1), 0.99f) << "the end of the list is in view";
+}
+
 TEST_F(UiDrawingTest, APortraitPaintedInMidFrameDisturbsNothing) {
   const Template block("Block", [](Node& node) {
     node.Add<MeshRenderer>(MeshBuilder().With(Paint::Main()).CenteredBox(kOne).Build(),

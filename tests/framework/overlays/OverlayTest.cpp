@@ -84,6 +84,27 @@ TEST_F(Overlays, ABurstCallsBackOnceWhenAllHaveLanded) {
   EXPECT_EQ(landings, 2);
 }
 
+// Twenty copies leave a point for their ring: none stays at the heart of it, and each quarter of the
+// ring holds its share.
+TEST_F(Overlays, ABurstScattersEvenlyOverItsRing) {
+  UIFlyManager& flies = LoadFlies();
+  const Vec2 start{180, 400};
+  const auto fly = flies.CreateFly(TypeUIFly::gem);
+  fly->countFly = 20;
+  fly->DoShow__pixel(start).DoFlyRandom(0.5f, 0.02f, 0.06f).DoDelay(0.2f).Play_andDestroy();
+  Seconds(0.6);
+
+  std::array<int, 4> quarters{};
+  const float height = ScreenSize().y;
+  for (const IFlyElem* gem : flies.node().FindAllBelow<IFlyElem>()) {
+    const Vec2 offset = Vec2(gem->GetNode().Position()) - start;
+    EXPECT_THAT(Length(offset),
+                testing::AllOf(testing::Ge(0.02f * height - 0.5f), testing::Le(0.06f * height + 0.5f)));
+    ++quarters[static_cast<std::size_t>((std::atan2(offset.y, offset.x) + kPi) / (kPi / 2)) % 4];
+  }
+  EXPECT_THAT(quarters, testing::Each(testing::AllOf(testing::Ge(4), testing::Le(6))));
+}
+
 TEST_F(Overlays, AMarkerFollowsItsNodeOnlyWhenTold) {
   auto& markers = LoadOverlay<UIFollowerManager>([](UIFollowerManager&, Node& canvas) {
     Instantiate({"Label",

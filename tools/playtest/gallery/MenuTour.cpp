@@ -4,6 +4,7 @@
 #include "framework/windows/WindManager.h"
 #include "menu/cards/OpenCardMM.h"
 #include "menu/chests/UI_Wind_OpenChest.h"
+#include "menu/results/M_ActMM.h"
 #include "playtest/gallery/Gallery.h"
 
 namespace playtest {
@@ -134,7 +135,10 @@ void ShootWinSequence(Visit& visit) {
   visit.Wait(1.5);
   visit.Shoot("after_win_1_ranks");
   shootAt("New league!", 0.6, "2_league");
-  shootAt("Arena 1", 0.9, "3_rewards");
+  // The arena page stands dimmed until its turn, and the rewards fly soon after it has come up.
+  const auto& act = visit.runtime().tree().CurrentScene()->GetBelow<M_ActMM>(Reach::All);
+  visit.Await([&] { return act.canvasGroup_Arena->opacity >= 1; }, 0.6);
+  visit.Shoot("after_win_3_rewards");
   shootAt("Completed", 0.4, "4_completed");
   visit.Await([&] { return IsChestOpen(visit); });
   TapThroughChest(visit);

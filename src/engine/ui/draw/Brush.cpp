@@ -65,7 +65,7 @@ void Brush::Picture(const Sprite& sprite, Rect rect, const Color& color, Vec2 sh
       if (kept.Size().x <= 0 || kept.Size().y <= 0) continue;
       const Rect part{{x.fraction[column], y.fraction[row]}, {x.fraction[column + 1], y.fraction[row + 1]}};
       list_.Add(plane_, kept, region, {part.min, PointIn(part, kept.Size() / slice.Size())},
-                {tint, surroundings_.greyness, surroundings_.clip});
+                {tint, surroundings_.greyness, surroundings_.clip, surroundings_.fade});
     }
   }
 }
@@ -78,11 +78,12 @@ void Brush::Glyphs(const TextLayout& layout, const TextStyle& style) {
 
   const GlyphScale scale{std::max(density_.x, density_.y),
                          isSharp_ ? std::optional(plane_.origin) : std::nullopt};
-  ForEachGlyphQuad(layout, style, scale, atlas_,
-                   [&](const Rect& rect, const AtlasRegion& region, const Color& color) {
-                     list_.Add(plane_, rect, region, {Vec2(0), Vec2(1)},
-                               {color * surroundings_.tint, surroundings_.greyness, surroundings_.clip});
-                   });
+  ForEachGlyphQuad(
+      layout, style, scale, atlas_, [&](const Rect& rect, const AtlasRegion& region, const Color& color) {
+        list_.Add(
+            plane_, rect, region, {Vec2(0), Vec2(1)},
+            {color * surroundings_.tint, surroundings_.greyness, surroundings_.clip, surroundings_.fade});
+      });
 }
 
 // A picture keeps its size, to match its texels; panels round both edges, to meet their neighbours.

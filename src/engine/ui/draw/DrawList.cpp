@@ -1,5 +1,7 @@
 #include "engine/ui/draw/DrawList.h"
 
+#include <cmath>
+
 #include "engine/picture/Align.h"
 
 namespace engine {
@@ -26,6 +28,31 @@ struct Polygon {
   }
 };
 
+// Cuts a shape at the inner lines of the soft edges, so that the fade is linear across each piece and
+// its corners carry it exactly.
+int SplitAtFade(const Polygon& shape, const EdgeFade& fade, std::array<Polygon, 9>& pieces) {
+  pieces[0] = shape;
+  int count = 1;
+  for (int axis : {0, 1}) {
+    const float lines[] = {fade.low[axis] > 0 ? fade.band.min[axis] + fade.low[axis] : NAN,
+                           fade.high[axis] > 0 ? fade.band.max[axis] - fade.high[axis] : NAN};
+    for (const float line : lines) {
+      if (std::isnan(line)) continue;
+      for (int i = 0, before = count; i < before; ++i) {
+        const Polygon above = pieces[i].Cut(axis, line, 1);
+        if (above.count < 3) continue;
+        pieces[i] = pieces[i].Cut(axis, line, -1);
+        if (pieces[i].count < 3) {
+          pieces[i] = above;
+        } else {
+          pieces[count++] = above;
+        }
+      }
+    }
+  }
+  return count;
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
@@ -42,10 +69,11 @@ void DrawList::Begin(Vec2 screenSize) {
 
 void DrawList::Add(const Placement& plane, const Rect& rect, const AtlasRegion& region, const Rect& part,
                    const Paint& paint) {
-  const auto& [color, greyness, clip] = paint;
+  const auto& [color, greyness, clip, fade] = paint;
   const Rect box = plane.Around(rect);
   if (!box.Overlaps(clip)) return;
-  if (region.isOpaque && color.a >= 1 && plane.IsUpright() && Encloses(box.Intersection(clip), screen_)) {
+  if (region.isOpaque && color.a >= 1 && plane.IsUpright() && !fade.IsSoft() &&
+      Encloses(box.Intersection(clip), screen_)) {
     vertices_.clear();
     batches_.clear();
     coversScreen_ = true;
@@ -63,9 +91,23 @@ void DrawList::Add(const Placement& plane, const Rect& rect, const AtlasRegion& 
   if (batches_.empty() || batches_.back().texture != region.texture) {
     batches_.push_back({region.texture, static_cast<int>(vertices_.size()), 0});
   }
-  for (int i = 2; i < shape.count; ++i) {
-    vertices_.insert(vertices_.end(), {shape.corners[0], shape.corners[i - 1], shape.corners[i]});
-    batches_.back().count += 3;
+  const auto emit = [&](const Polygon& piece) {
+    for (int i = 2; i < piece.count; ++i) {
+      vertices_.insert(vertices_.end(), {piece.corners[0], piece.corners[i - 1], piece.corners[i]});
+      batches_.back().count += 3;
+    }
+  };
+  if (!fade.IsSoft()) return emit(shape);
+
+  std::array<Polygon, 9> pieces;
+  const int count = SplitAtFade(shape, fade, pieces);
+  for (int p = 0; p < count; ++p) {
+    Polygon& piece = pieces[p];
+    for (int i = 0; i < piece.count; ++i) {
+      const float alpha = Clamp01(color.a) * fade.At(piece.corners[i].position);
+      piece.corners[i].color = color.Shaded(alpha).WithAlpha(alpha).Packed();
+    }
+    emit(piece);
   }
 }
 

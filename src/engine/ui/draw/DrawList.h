@@ -22,6 +22,7 @@ class DrawList {
     Color color;
     float greyness;
     Rect clip;  // on the screen
+    EdgeFade fade{};
   };
   struct Batch {
     const gl::Texture* texture;

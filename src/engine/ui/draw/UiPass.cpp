@@ -14,7 +14,7 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in float greyness;
 uniform vec2 screenSize;
 out vec2 uv;
-flat out vec4 tint;
+out vec4 tint;  // smooth, for the soft edges of a clip
 flat out float grey;
 void main() {
   gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
@@ -26,7 +26,7 @@ void main() {
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D page;
 in vec2 uv;
-flat in vec4 tint;
+in vec4 tint;
 flat in float grey;
 out vec4 pixel;
 void main() {

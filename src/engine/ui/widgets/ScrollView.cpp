@@ -9,6 +9,8 @@ namespace {
 constexpr float kFriction = 2.5f, kBrakeBeyondEnd = 30, kSpring = 12, kVelocityTracking = 25;
 constexpr float kRestSpeed = 6, kRestDistance = 0.1f;
 constexpr float kLongestPull = 120;
+// The content fades out over this many canvas units at an edge beyond which it goes on.
+constexpr float kEdgeFade = 32;
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
 
@@ -53,6 +55,17 @@ void ScrollView::OnLateFrame() {
     Settle();
   }
   lastPosition_ = Position();
+  FadeEdges();
+}
+
+void ScrollView::FadeEdges() {
+  const Rect view = viewport_->LocalRect(), content = content_->LocalRect();
+  const float beyondLow = view.min[axis_] - (content.min[axis_] + Position());
+  const float beyondHigh = content.max[axis_] + Position() - view.max[axis_];
+  Vec2 low{}, high{};
+  low[axis_] = std::clamp(beyondLow, 0.f, kEdgeFade);
+  high[axis_] = std::clamp(beyondHigh, 0.f, kEdgeFade);
+  viewport_->FadeEdges(low, high);
 }
 
 void ScrollView::MoveTo(float position) {

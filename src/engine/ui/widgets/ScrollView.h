@@ -1,6 +1,7 @@
 // Lets the finger move a content rectangle inside a clipped viewport, along one axis. The content
 // glides on after a flick and springs back from beyond its ends; a position set by code is clamped
-// to them by the end of the frame. Content shorter than the viewport rests where its pivot says.
+// to them by the end of the frame. Content shorter than the viewport rests where its pivot says. An edge
+// of the viewport beyond which the content goes on fades softly.
 #pragma once
 
 #include "engine/ui/widgets/Control.h"
@@ -32,6 +33,8 @@ class ScrollView : public Control, public IDragHandler {
   // The nearest position at which no gap shows.
   float Clamped(float position) const;
   void Glide(float seconds);
+  // Softens the edges beyond which there is more to see.
+  void FadeEdges();
 
   Ref<UiRect> viewport_, content_;
   Axis axis_;
