@@ -120,7 +120,6 @@ void UnitOne::Die() {
 
 void UnitOne::Dispose() {
   ZeroHealth();
-  if (horseUnitOne) horseUnitOne->ZeroHealth();
   unitMM->DilUnit(*this);
   hodUnitCC->SwitchHod<HodUnit_Die>();
   tween::Kill(node());
