@@ -44,6 +44,8 @@ void GameSubject::Halt() {
   cs_Move.value().StopMove();
 }
 
+void GameSubject::SetCarried(bool isCarried) { cs_Collider2D.value().myCollider2D->SetEnabled(!isCarried); }
+
 void GameSubject::OnCreate() {
   if (isInitAwake) Init();
 }

@@ -34,6 +34,8 @@ class GameSubject : public AbstractBehaviour {
   void BecomeGhost();
   // Neither runs nor turns any further.
   void Halt();
+  // Carried by another body, it is none of its own on the field: nothing touches it or finds it.
+  void SetCarried(bool isCarried);
 
   void OnCreate() override;
   void OnPhysicsStep() override;

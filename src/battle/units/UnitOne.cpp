@@ -73,6 +73,8 @@ void UnitOne::Add_Horse(UnitOne& unitOneHorse1) {
   horseUnitOne = unitOneHorse1;
   isHaveHorse = true;
   unitOneHorse1.node().SetParent(node());
+  // The rider takes every hit for both: a blast must not strike the pair twice, nor fell the horse alone.
+  unitOneHorse1.gameSubject->SetCarried(true);
   // A rider who was only just recruited is not yet at his own size.
   unitOneHorse1.node().SetLocalScale(kOne);
   tween::LocalMove(unitOneHorse1.node(), kZero, kMountSeconds);
@@ -118,7 +120,6 @@ void UnitOne::Die() {
 
 void UnitOne::Dispose() {
   ZeroHealth();
-  if (horseUnitOne) horseUnitOne->ZeroHealth();
   unitMM->DilUnit(*this);
   hodUnitCC->SwitchHod<HodUnit_Die>();
   tween::Kill(node());
@@ -165,6 +166,7 @@ void UnitOne::RecoveryAfterBattle() {
   tween::Kill(*this);
   hodUnitCC->SwitchHod<HodUnit_Begin>();
   node().SetActive(true);
+  gameSubject->SetCarried(false);
   gameSubject->speedMove = speedMove;
   isAlive = true;
   unitVizual->Set_std();

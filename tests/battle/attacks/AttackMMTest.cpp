@@ -139,6 +139,32 @@ TEST_F(Attacks, ABlastHitsFiftyAtMostAndShowsNothingWhereNobodyStands) {
   EXPECT_THAT(losses, AllOf(Contains(IsAbout(20)).Times(50), Contains(0).Times(10)));
 }
 
+TEST_F(Attacks, ABlastStrikesARiderOnceAndSparesTheHorseHeCarries) {
+  CellOne& riders = Group(kMine, Human_Unit_Knight, 1);
+  UnitOne& horse = One(kMine, Elf_Unit_Horse);
+  UnitOne& foe = One(kTheirs);
+  const auto blast = [&](const UnitOne& hit) {
+    Stand(horse, hit.Get_pos2());
+    attacks.DoAttackAREA(hit.Get_pos2(), 1000, 0.2f, kMine, foe);
+  };
+  field.LineUp();
+  UnitOne& rider = *UnitsOn(riders).front();
+  ASSERT_TRUE(rider.isHaveHorse);
+  blast(rider);
+  EXPECT_FALSE(rider.isAlive);
+  EXPECT_TRUE(horse.isAlive);
+  EXPECT_FLOAT_EQ(Booked(foe), rider.healthMax);
+
+  // Without a rider the horse fights on foot, and is struck like anyone else.
+  field.Recover();
+  Seconds(1);
+  riders.ChengeHodCell_empty();
+  field.LineUp();
+  blast(horse);
+  EXPECT_FALSE(horse.isAlive);
+  EXPECT_FLOAT_EQ(Booked(foe), horse.healthMax);
+}
+
 TEST_F(Attacks, EachBlastOfAChainOfBombersHitsItsOwnVictims) {
   UnitOne& first = One(kMine, Orc_Unit_Bomber, 100, 10);
   const UnitList& mine = UnitsOn(Group(kMine, Human_Unit_Soldier, 6));
