@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "battle/view/CameraMM.h"
 #include "content/models/Materials.h"
 #include "content/models/Workshop.h"
 
@@ -36,23 +37,24 @@ void House(Brush at, const Vec3& size, float roofHeight, const Paint& walls) {
   at.At(0, size.y + roofHeight - 2, 0).With(kTrim).Box({size.x + 4, 3.5f, 4});
 }
 
+// Its walls keep inside the plinth's rim, so that the rim shows the level all round as on the others.
 void Castle(Brush b, int level) {
-  Walls(b, kStone).Box({50, 22, 46});
-  b.At(-10, 22, 21).Repeated(3, {10, 0, 0}).With(kStone).Box({6, 5, 4});
-  Door(b.At(0, 0, 23.3f), 19, 19, kTrim);
-  Door(b.At(0, 0, 23.6f), 13, 16);
-  Turret(b.Mirrored().At(25, 0, 21), 9.5f, 28 + 2 * level);
-  Turret(b.Mirrored().At(25, 0, -21), 9.5f, 24 + 6 * level);
-  const float keep = 38 + 6 * level;
-  Walls(b.At(0, 0, -4), kStone).Topless().Box({26, keep, 24});
-  Patch(b.Mirrored().At(6, keep - 9, 8.3f), kLamp, {4, 8});
-  Tiles(b.At(0, keep, -4)).TaperedBox({33, 22, 31}, {0, 0});
-  Flag(b.At(0, keep + 18, -4), 18, level > 1 ? kTrim : kSide);
+  Walls(b, kStone).Box({42, 20, 36});
+  b.At(-9, 20, 16).Repeated(3, {9, 0, 0}).With(kStone).Box({5.5f, 5, 4});
+  Door(b.At(0, 0, 18.3f), 17, 17, kTrim);
+  Door(b.At(0, 0, 18.6f), 12, 14);
+  Turret(b.Mirrored().At(21, 0, 16), 8.5f, 24 + 3 * level);
+  Turret(b.Mirrored().At(21, 0, -16), 8.5f, 22 + 5 * level);
+  const float keep = 32 + 5 * level;
+  Walls(b.At(0, 0, -4), kStone).Topless().Box({24, keep, 22});
+  Patch(b.Mirrored().At(5.5f, keep - 8, 7.3f), kLamp, {4, 7});
+  Tiles(b.At(0, keep, -4)).TaperedBox({30, 19, 28}, {0, 0});
+  Flag(b.At(0, keep + 15, -4), 15, level > 1 ? kTrim : kSide);
 }
 
 void Tower(Brush site, int level) {
   Brush b = site.Scaled({1.25f, 1, 1.25f});
-  const float height = 43 + 6 * level;
+  const float height = 30 + 6 * level;
   Walls(b, kStone).Lathe(8, {{23, 0}, {17, 12}, {16, height - 8}, {24, height}, {24, height + 5}});
   Door(b.At(0, 0, 21.6f).Turned(-17, 0, 0), 12, 17);
   Sheet(b.At(0, height - 6, 18), kSide, {{-7, 0}, {7, 0}, {7, -16}, {0, -22}, {-7, -16}});
@@ -298,7 +300,7 @@ void Dispenser(Brush b, int level) {
 void Beacon(Brush site, int level) {
   Brush b = site.Scaled({1.2f, 1, 1.2f});
   b.With(kStone).Graded(0.7f).Rough(2).Frustum(7, 28, 21, 8);
-  const float band = 10 + 1.5f * level;
+  const float band = 7 + 1.5f * level;
   for (int i = 0; i < 4; ++i)
     b.At(0, 6 + i * band, 0)
         .With(i % 2 ? kIvory : kSideLight)
@@ -334,14 +336,47 @@ struct Design {
   Color yard;
 };
 
-// Every building stands on a plinth whose rim shows its level.
-SharedMesh Build(const Design& design, int level) {
+// Every building stands on a plinth whose rim shows its level. A tall one is drawn lower and a little
+// narrower by `fit`, which is 1 for one that needs none.
+SharedMesh Build(const Design& design, int level, float fit) {
   constexpr float kPlinthHeight = 4;
-  Brush model = NewModel().Scaled(0.86f + 0.07f * level);
+  const float size = 0.84f + 0.06f * level;
+  Brush model = NewModel().Scaled(Vec3(std::pow(fit, 0.4f), fit, std::pow(fit, 0.4f)) * size);
   model.With(kTrim).Graded(0.7f).Frustum(8, 44, 42, kPlinthHeight);
   model.At(0, kPlinthHeight + 0.3f, 0).With(design.yard).Disc(8, 37);
   design.build(model.At(0, kPlinthHeight + 0.3f, 0), level);
   return model.Build();
+}
+
+// Whether the match camera sees all of the mesh within its cell, on any cell that has another behind it.
+// The farthest of these rows is the worst: the camera looks at it the flattest, so that a height there
+// reaches the furthest back.
+bool StaysOnItsCell(const Mesh& mesh) {
+  constexpr Vec3 kEye{0, CameraMM::kCardY, -32.5f};
+  // Up to the rim of the tile behind, short of what stands on it.
+  constexpr float kFarRow = 2, kHalfCell = 0.56f;
+  const Quat onBoard = Euler(-90, 0, 0) * Euler(0, kBuildingTurnDegrees, 0);
+  for (const Vec3& local : mesh.Positions()) {
+    for (int column = -2; column <= 2; ++column) {
+      const Vec3 cell(static_cast<float>(column), kFarRow, 0);
+      const Vec3 point = cell + onBoard * local;
+      const Vec3 seen = kEye + (point - kEye) * (kEye.z / (kEye.z - point.z));
+      if (seen.y > cell.y + kHalfCell || std::abs(seen.x - cell.x) > kHalfCell) return false;
+    }
+  }
+  return true;
+}
+
+// The largest fit at which the highest level stays on its cell; the lower levels take the same, so that
+// a building still grows with its level.
+float FitOf(const Design& design) {
+  if (StaysOnItsCell(*Build(design, kLevelLooks, 1))) return 1;
+  float low = 0.3f, high = 1;
+  for (int step = 0; step < 10; ++step) {
+    const float middle = (low + high) / 2;
+    (StaysOnItsCell(*Build(design, kLevelLooks, middle)) ? low : high) = middle;
+  }
+  return low;
 }
 
 }  // namespace
@@ -358,8 +393,13 @@ const SharedMesh& ShapeOf(TypeBuild type, int level) {
       {Greed_Base_Palace, {Palace, kSand}},   {Greed_Tower_Dispenser, {Dispenser, kSand}},
       {Greed_Build_Beacon, {Beacon, kSand}},  {Greed_Build_Vault, {Vault, kSand}}};
   static std::map<TypeBuild, std::array<SharedMesh, kLevelLooks>> meshes;
+  static std::map<TypeBuild, float> fits;
   SharedMesh& mesh = At(meshes[type], level - 1);
-  if (!mesh) mesh = Build(Lookup(designs, type), level);
+  if (mesh) return mesh;
+  const Design& design = Lookup(designs, type);
+  auto fit = fits.find(type);
+  if (fit == fits.end()) fit = fits.emplace(type, FitOf(design)).first;
+  mesh = Build(design, level, fit->second);
   return mesh;
 }
 
