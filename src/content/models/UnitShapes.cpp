@@ -104,13 +104,13 @@ UnitShape Knight() {
   f.hat.At(0, -1, 0).With(kTrim).Topless().Frustum(6, 6, 5, 3);
   f.body.Mirrored().At(12, 19, 0).With(kSteel).Cone(4, 8, 7);
   // A tall kite shield in the side's colour, a crest of the level in its middle.
-  Brush shield = f.offHand.At(0, -2, 6).Turned(-20, -20, 0).Scaled(1.25f);
+  Brush shield = f.offHand.At(0, -2, 6).Turned(-20, -20, 0).Scaled(1.15f);
   const MeshBuilder::Outline kite{{-9, 11}, {9, 11}, {8, -3}, {0, -13}, {-8, -3}};
   Sheet(shield, kSideLight, kite);
   Sheet(shield.At(0, 2, 0.5f).Scaled(0.4f), kTrim, kite);
   f.Arm(kSteel);
   Sword(f.hand.At(2, 0, 0), 33, 4.6f);
-  return f.Finish(1.25f);
+  return f.Finish(1.12f);
 }
 
 // A stocky bowman under a broad kettle hat, with a quiver of arrows over his shoulder.
@@ -150,7 +150,7 @@ UnitShape Horse() {
   head.At(0, 14, 0).With(kInk).TaperedBox({6.5f, 3, 7.5f}, {5, 6});
   Patch(head.Mirrored().At(4.3f, 6, -1.5f).Turned(0, 90, 0), kInk, {3, 3});
   neck.Mirrored().With(kCoat).Rod({2.5f, 21, -2}, {3, 27, -3.5f}, 2.2f, 0, 3);
-  return f.Finish(1.45f, Manner::Gallops);
+  return f.Finish(1.17f, Manner::Gallops);
 }
 
 // A slender bowman in a cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
