@@ -61,8 +61,8 @@ void Tower(Brush site, int level) {
   Brush deck = b.At(0, height + 5, 0);
   deck.Around(8).At(0, 0, 19.5f).With(level > 1 ? kTrim : kStone).Box({10, 7, 5});
   deck.With(kBark).Topless().Prism(6, 10, 12);
-  Tiles(deck.At(0, 11, 0)).Cone(8, 17, 29);
-  if (level > 2) Flag(deck.At(0, 36, 0), 15, kTrim);
+  Tiles(deck.At(0, 11, 0)).Cone(8, 18, 22);
+  if (level > 2) Flag(deck.At(0, 29, 0), 13, kTrim);
 }
 
 // A long low hall: a gate under crossed swords, banners down its front, a target and a rack of spears.
@@ -97,12 +97,12 @@ void Barracks(Brush b, int level) {
 
 // A squat forge of dark stone with a glowing mouth and a tall smoking chimney, a big anvil before it.
 void Blacksmith(Brush b, int level) {
-  Brush forge = b.At(-6, 0, -12);
+  Brush forge = b.At(-6, 0, -8);
   Walls(forge, kBasalt).TaperedBox({46, 20, 32}, {40, 26});
   Tiles(forge.At(0, 20, 0)).TaperedBox({48, 9, 34}, {30, 16});
   Door(forge.At(-9, 2, 16.1f).Turned(-8.5f, 0, 0), 20, 16, kFire);
   Patch(forge.At(-9, 14.5f, 14.7f).Turned(-8.5f, 0, 0), kInk, {22, 2.5f});
-  const float chimney = 44 + 7 * level;
+  const float chimney = 32 + 6 * level;
   Brush stack = forge.At(14, 0, -4);
   Walls(stack, kBasalt).TaperedBox({17, chimney, 17}, {12, 12});
   stack.At(0, chimney, 0).With(kTrim).Box({15, 4, 15});
@@ -130,10 +130,10 @@ void Treant(Brush b, int level) {
   Brush arms = b.Mirrored();
   arms.With(kHide).Rod({14, 28, 2}, {33, 24, 10}, 6, 5).Rod({32, 22, 10}, {39, 42, 14}, 5, 3);
   arms.At(39, 46, 14).With(kLeaf).Sphere(7 + level, 5, 3);
-  Tiles(b.At(0, 63, -9).Scaled({1.25f, 0.85f, 1})).Rough(2).Sphere(23 + level, 7, 4);
+  Tiles(b.At(0, 58, -4).Scaled({1.3f, 0.75f, 1})).Rough(2).Sphere(23 + level, 7, 4);
   Walls(b.Mirrored().At(26, 53, -5), kLeaf).Rough(2).Sphere(15, 6, 3);
   if (level > 1)
-    b.At(0, 80 + level, -10).Around(5).With(kTrim).Rod({0, -3, 8}, {0, 5 + 3 * level, 13}, 5, 0, 3);
+    b.At(0, 72 + level, -5).Around(5).With(kTrim).Rod({0, -3, 8}, {0, 5 + 3 * level, 13}, 5, 0, 3);
 }
 
 void Orchard(Brush b, int level) {
@@ -154,11 +154,11 @@ void Orchard(Brush b, int level) {
 }
 
 void Forest(Brush b, int level) {
-  Conifer(b.At(0, 0, -10).Scaled(1.25f + 0.1f * level), kSideLight);
+  Conifer(b.At(0, 0, -3).Scaled(1.15f + 0.1f * level), kSideLight);
   Conifer(b.Mirrored().At(22, 0, 9).Scaled(0.95f), kPine);
   Conifer(b.At(1, 0, 24).Scaled(0.65f), kLeaf);
   if (level > 1) Conifer(b.Mirrored().At(22, 0, -18).Scaled(1.05f), kLeaf);
-  if (level > 2) b.At(0, 95, -10).With(kTrim).Sphere(7, 4, 2);
+  if (level > 2) b.At(0, 88, -3).With(kTrim).Sphere(7, 4, 2);
 }
 
 void Mycelium(Brush b, int level) {
@@ -171,7 +171,7 @@ void Mycelium(Brush b, int level) {
 }
 
 void Pagoda(Brush b, int level) {
-  constexpr float kStorey = 27;
+  constexpr float kStorey = 23;
   float width = 36;
   for (int storey = 0; storey < 3; ++storey, width *= 0.72f) {
     Brush floor = b.At(0, storey * kStorey, 0);
@@ -207,7 +207,7 @@ void Mangler(Brush b, int level) {
 }
 
 void Cemetery(Brush b, int level) {
-  Brush crypt = b.At(10, 0, -18);
+  Brush crypt = b.At(10, 0, -13);
   Walls(crypt, kStone).Topless().Box({28, 22 + 3 * level, 24});
   Tiles(crypt.At(0, 22 + 3 * level, 0)).Roof({35, 12, 26});
   Door(crypt.At(0, 0, 12.3f), 13, 19, kWitchlight);
@@ -270,7 +270,7 @@ void Palace(Brush b, int level) {
     Onion(foot.At(0, height, 0), 8.5f, kGold);
   };
   minarets(18, 32);
-  if (level > 1) minarets(-18, 30 + 8 * level);
+  if (level > 1) minarets(-14, 28 + 6 * level);
 }
 
 // A gun under a coin hopper: the gold heaped in at the top is what it shoots, and more of it fires faster.
@@ -339,12 +339,13 @@ struct Design {
 // Every building stands on a plinth whose rim shows its level. A tall one is drawn lower and a little
 // narrower by `fit`, which is 1 for one that needs none.
 SharedMesh Build(const Design& design, int level, float fit) {
-  constexpr float kPlinthHeight = 4;
+  // The building stands a little to the front of its plinth, where the camera lets it rise the highest.
+  constexpr float kPlinthHeight = 4, kForward = 7;
   const float size = 0.84f + 0.06f * level;
   Brush model = NewModel().Scaled(Vec3(std::pow(fit, 0.4f), fit, std::pow(fit, 0.4f)) * size);
   model.With(kTrim).Graded(0.7f).Frustum(8, 44, 42, kPlinthHeight);
   model.At(0, kPlinthHeight + 0.3f, 0).With(design.yard).Disc(8, 37);
-  design.build(model.At(0, kPlinthHeight + 0.3f, 0), level);
+  design.build(model.At(0, kPlinthHeight + 0.3f, kForward), level);
   return model.Build();
 }
 
