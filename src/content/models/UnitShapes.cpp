@@ -153,7 +153,7 @@ UnitShape Horse() {
   return f.Finish(1.17f, Manner::Gallops);
 }
 
-// A slender bowman in a cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
+// A slender bowman in a banded cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
 UnitShape Elf() {
   const Figure f;
   f.Torso(kSide, 8, kPine);
@@ -161,8 +161,9 @@ UnitShape Elf() {
   Ears(f.head, kSkin, {25, 16, -3});
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
   f.hat.At(0, -2.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
+  f.hat.At(0, 1.2f, 0).With(kTrim).Topless().Frustum(5, 12.2f, 10.8f, 2.5f);
   f.hat.With(kBlond).Rod({0, -1, -8}, {0, -20, -17}, 6, 1, 3);
-  f.body.At(0, 18, 0).With(kSideLight).Frustum(6, 11, 7.5f, 6);
+  f.body.At(0, 18, 0).With(kSideLight).Topless().Frustum(6, 11, 7.5f, 6);
   Brush cloak = f.body.At(0, 23, -7).Turned(14, 0, 0);
   Sheet(cloak, kSide, {{-9, 0}, {9, 0}, {16, -25}, {-16, -25}});
   Sheet(cloak.At(0, 0, -0.4f), kTrim, {{-14, -18}, {14, -18}, {16, -25}, {-16, -25}});
@@ -193,7 +194,7 @@ UnitShape Imp() {
   f.Torso(kSide, 7.5f, kSideDark);
   f.head.With(kSideLight).Graded(0.8f).Lathe(6, {{8, 0}, {12, 8}, {9, 16}});
   Patch(f.head.Mirrored().At(3.4f, 9, 10.6f).Turned(0, 0, 20), kLamp, {5, 4});
-  Ears(f.head.At(0, 5, 1), kTrim, {12, 21, 2});
+  Ears(f.head.At(0, 5, 1), kTrim, {14, 24, 2});
   Wings(f.body, Color::Hex(0x4F3566), 27);
   f.body.With(kSideDark).Rod({0, 10, -5}, {-5, 15, -24}, 3, 0, 3);
   f.Arm(kSide);
