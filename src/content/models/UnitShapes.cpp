@@ -135,22 +135,22 @@ UnitShape Archer() {
 UnitShape Horse() {
   constexpr Color kCoat = Color::Hex(0xC77E3E), kHair = Color::Hex(0x4A2A18);
   Figure f;
-  f.shoulder = {0, 22, 11};
-  f.hip = {0, 15, 11};
-  f.body.At(0, 14, -1).With(kCoat).Graded(0.8f).TaperedBox({11, 10, 31}, {9, 28});
-  f.body.At(0, 16, -2).With(kSide).Graded(0.8f).TaperedBox({14.5f, 8.5f, 15}, {12.5f, 14});
-  f.body.At(0, 20, 5.6f).With(kTrim).Box({15, 4, 2});
-  f.body.With(kHair).Rod({0, 23, -15}, {0, 9, -25}, 3.6f, 1.4f, 3);
+  f.shoulder = {0, 22, 9};
+  f.hip = {0, 15, 10};
+  f.body.At(0, 14, -1).With(kCoat).Graded(0.8f).TaperedBox({12, 10, 27}, {10, 24});
+  f.body.At(0, 16, -2).With(kSide).Graded(0.8f).TaperedBox({14.5f, 9.5f, 21}, {12.5f, 20});
+  f.body.At(0, 17, 8.2f).With(kTrim).Box({15.5f, 6, 2});
+  f.body.With(kHair).Rod({0, 20, -13}, {0, 8, -18}, 3.6f, 1.4f, 3);
   f.leg.Mirrored().At(3.6f, -15, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 2.8f, 16);
   Brush neck = f.arm.Turned(24, 0, 0);
-  neck.With(kCoat).Topless().TaperedBox({8, 22, 11}, {6, 7});
-  neck.At(0, 1, -5.5f).Turned(-4, 0, 0).With(kHair).TaperedBox({4.5f, 23, 5}, {4, 5});
-  Brush head = neck.At(0, 20, 1.5f).Turned(98, 0, 0);
-  head.With(kCoat).Topless().TaperedBox({8.5f, 15, 10}, {6.5f, 7.5f});
-  head.At(0, 14, 0).With(kInk).TaperedBox({6.5f, 3, 7.5f}, {5, 6});
+  neck.With(kCoat).Topless().TaperedBox({8, 18, 11}, {6, 7});
+  neck.At(0, 1, -5.5f).Turned(-4, 0, 0).With(kHair).TaperedBox({4.5f, 19, 5}, {4, 5});
+  Brush head = neck.At(0, 16, 1.5f).Turned(98, 0, 0);
+  head.With(kCoat).Topless().TaperedBox({8.5f, 12, 10}, {6.5f, 7.5f});
+  head.At(0, 11, 0).With(kInk).TaperedBox({6.5f, 3, 7.5f}, {5, 6});
   Patch(head.Mirrored().At(4.3f, 6, -1.5f).Turned(0, 90, 0), kInk, {3, 3});
-  neck.Mirrored().With(kCoat).Rod({2.5f, 21, -2}, {3, 27, -3.5f}, 2.2f, 0, 3);
-  return f.Finish(1.17f, Manner::Gallops);
+  neck.Mirrored().With(kCoat).Rod({2.5f, 17, -2}, {3, 22, -3.5f}, 2.2f, 0, 3);
+  return f.Finish(1.4f, Manner::Gallops);
 }
 
 // A slender bowman in a banded cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
