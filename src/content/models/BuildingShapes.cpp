@@ -53,7 +53,7 @@ void Castle(Brush b, int level) {
 }
 
 void Tower(Brush site, int level) {
-  Brush b = site.Scaled({1.25f, 1, 1.25f});
+  Brush b = site.Scaled({1.05f, 1, 1.05f});
   const float height = 30 + 6 * level;
   Walls(b, kStone).Lathe(8, {{23, 0}, {17, 12}, {16, height - 8}, {24, height}, {24, height + 5}});
   Door(b.At(0, 0, 21.6f).Turned(-17, 0, 0), 12, 17);
@@ -298,7 +298,7 @@ void Dispenser(Brush b, int level) {
 }
 
 void Beacon(Brush site, int level) {
-  Brush b = site.Scaled({1.2f, 1, 1.2f});
+  Brush b = site.Scaled({1.05f, 1, 1.05f});
   b.With(kStone).Graded(0.7f).Rough(2).Frustum(7, 28, 21, 8);
   const float band = 7 + 1.5f * level;
   for (int i = 0; i < 4; ++i)
