@@ -11,6 +11,8 @@ class CameraMM : public AbstractService<CameraMM> {
  public:
   static constexpr float kCardY = -31.59f;
   static constexpr float kBattleY = -29.59f;
+  // Where the match scene stands it above the board (up is -z); this never changes.
+  static constexpr float kZ = -32.5f;
 
   Ref<Camera> cameraMain;
 

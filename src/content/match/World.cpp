@@ -73,7 +73,7 @@ class CameraFraming : public Component {
 void AddCamera(Node& scene) {
   Node& camera = scene.AddChild("Camera");
   // Up is -z, so a camera that is not turned at all looks straight down.
-  camera.SetLocalPosition({0, CameraMM::kCardY, -32.5f})
+  camera.SetLocalPosition({0, CameraMM::kCardY, CameraMM::kZ})
       .SetLocalRotation(Euler(CameraFraming::kCardTilt - 90, 0, 0));
   camera.Add<Camera>(Lens{.fieldOfView = CameraFraming::kCardFieldOfView,
                           .nearDistance = 10,

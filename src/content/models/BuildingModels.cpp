@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-// A little short of facing the camera, so that a sunlit and a shaded wall show.
-constexpr float kTurnDegrees = 200;
 constexpr float kShadowRadius = 0.62f;
 
 }  // namespace
@@ -17,7 +15,7 @@ BuildingModel AddBuildingModel(Node& building, TypeBuild type) {
   BuildingModel model;
   for (int level = 1; level <= kLevelLooks; ++level) {
     Node& look = workshop::AddUpright(building, "Level" + std::to_string(level));
-    look.SetLocalRotation(look.LocalRotation() * Euler(0, kTurnDegrees, 0));
+    look.SetLocalRotation(look.LocalRotation() * Euler(0, kBuildingTurnDegrees, 0));
     look.SetActive(level == 1);
     model.levels.push_back(&look);
     model.renderers.push_back(&look.Add<MeshRenderer>(ShapeOf(type, level), SideMaterial(true, level)));

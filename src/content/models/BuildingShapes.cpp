@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "battle/view/CameraMM.h"
 #include "content/models/Materials.h"
 #include "content/models/Workshop.h"
 
@@ -36,31 +37,32 @@ void House(Brush at, const Vec3& size, float roofHeight, const Paint& walls) {
   at.At(0, size.y + roofHeight - 2, 0).With(kTrim).Box({size.x + 4, 3.5f, 4});
 }
 
+// Its walls keep inside the plinth's rim, so that the rim shows the level all round as on the others.
 void Castle(Brush b, int level) {
-  Walls(b, kStone).Box({50, 22, 46});
-  b.At(-10, 22, 21).Repeated(3, {10, 0, 0}).With(kStone).Box({6, 5, 4});
-  Door(b.At(0, 0, 23.3f), 19, 19, kTrim);
-  Door(b.At(0, 0, 23.6f), 13, 16);
-  Turret(b.Mirrored().At(25, 0, 21), 9.5f, 28 + 2 * level);
-  Turret(b.Mirrored().At(25, 0, -21), 9.5f, 24 + 6 * level);
-  const float keep = 38 + 6 * level;
-  Walls(b.At(0, 0, -4), kStone).Topless().Box({26, keep, 24});
-  Patch(b.Mirrored().At(6, keep - 9, 8.3f), kLamp, {4, 8});
-  Tiles(b.At(0, keep, -4)).TaperedBox({33, 22, 31}, {0, 0});
-  Flag(b.At(0, keep + 18, -4), 18, level > 1 ? kTrim : kSide);
+  Walls(b, kStone).Box({42, 20, 36});
+  b.At(-9, 20, 16).Repeated(3, {9, 0, 0}).With(kStone).Box({5.5f, 5, 4});
+  Door(b.At(0, 0, 18.3f), 17, 17, kTrim);
+  Door(b.At(0, 0, 18.6f), 12, 14);
+  Turret(b.Mirrored().At(21, 0, 16), 8.5f, 24 + 3 * level);
+  Turret(b.Mirrored().At(21, 0, -16), 8.5f, 22 + 5 * level);
+  const float keep = 32 + 5 * level;
+  Walls(b.At(0, 0, -4), kStone).Topless().Box({24, keep, 22});
+  Patch(b.Mirrored().At(5.5f, keep - 8, 7.3f), kLamp, {4, 7});
+  Tiles(b.At(0, keep, -4)).TaperedBox({30, 19, 28}, {0, 0});
+  Flag(b.At(0, keep + 15, -4), 15, level > 1 ? kTrim : kSide);
 }
 
 void Tower(Brush site, int level) {
-  Brush b = site.Scaled({1.25f, 1, 1.25f});
-  const float height = 43 + 6 * level;
+  Brush b = site.Scaled({1.05f, 1, 1.05f});
+  const float height = 30 + 6 * level;
   Walls(b, kStone).Lathe(8, {{23, 0}, {17, 12}, {16, height - 8}, {24, height}, {24, height + 5}});
   Door(b.At(0, 0, 21.6f).Turned(-17, 0, 0), 12, 17);
   Sheet(b.At(0, height - 6, 18), kSide, {{-7, 0}, {7, 0}, {7, -16}, {0, -22}, {-7, -16}});
   Brush deck = b.At(0, height + 5, 0);
   deck.Around(8).At(0, 0, 19.5f).With(level > 1 ? kTrim : kStone).Box({10, 7, 5});
   deck.With(kBark).Topless().Prism(6, 10, 12);
-  Tiles(deck.At(0, 11, 0)).Cone(8, 17, 29);
-  if (level > 2) Flag(deck.At(0, 36, 0), 15, kTrim);
+  Tiles(deck.At(0, 11, 0)).Cone(8, 18, 22);
+  if (level > 2) Flag(deck.At(0, 29, 0), 13, kTrim);
 }
 
 // A long low hall: a gate under crossed swords, banners down its front, a target and a rack of spears.
@@ -95,12 +97,12 @@ void Barracks(Brush b, int level) {
 
 // A squat forge of dark stone with a glowing mouth and a tall smoking chimney, a big anvil before it.
 void Blacksmith(Brush b, int level) {
-  Brush forge = b.At(-6, 0, -12);
+  Brush forge = b.At(-6, 0, -8);
   Walls(forge, kBasalt).TaperedBox({46, 20, 32}, {40, 26});
   Tiles(forge.At(0, 20, 0)).TaperedBox({48, 9, 34}, {30, 16});
   Door(forge.At(-9, 2, 16.1f).Turned(-8.5f, 0, 0), 20, 16, kFire);
   Patch(forge.At(-9, 14.5f, 14.7f).Turned(-8.5f, 0, 0), kInk, {22, 2.5f});
-  const float chimney = 44 + 7 * level;
+  const float chimney = 32 + 6 * level;
   Brush stack = forge.At(14, 0, -4);
   Walls(stack, kBasalt).TaperedBox({17, chimney, 17}, {12, 12});
   stack.At(0, chimney, 0).With(kTrim).Box({15, 4, 15});
@@ -128,10 +130,10 @@ void Treant(Brush b, int level) {
   Brush arms = b.Mirrored();
   arms.With(kHide).Rod({14, 28, 2}, {33, 24, 10}, 6, 5).Rod({32, 22, 10}, {39, 42, 14}, 5, 3);
   arms.At(39, 46, 14).With(kLeaf).Sphere(7 + level, 5, 3);
-  Tiles(b.At(0, 63, -9).Scaled({1.25f, 0.85f, 1})).Rough(2).Sphere(23 + level, 7, 4);
+  Tiles(b.At(0, 58, -4).Scaled({1.3f, 0.75f, 1})).Rough(2).Sphere(23 + level, 7, 4);
   Walls(b.Mirrored().At(26, 53, -5), kLeaf).Rough(2).Sphere(15, 6, 3);
   if (level > 1)
-    b.At(0, 80 + level, -10).Around(5).With(kTrim).Rod({0, -3, 8}, {0, 5 + 3 * level, 13}, 5, 0, 3);
+    b.At(0, 72 + level, -5).Around(5).With(kTrim).Rod({0, -3, 8}, {0, 5 + 3 * level, 13}, 5, 0, 3);
 }
 
 void Orchard(Brush b, int level) {
@@ -152,11 +154,11 @@ void Orchard(Brush b, int level) {
 }
 
 void Forest(Brush b, int level) {
-  Conifer(b.At(0, 0, -10).Scaled(1.25f + 0.1f * level), kSideLight);
+  Conifer(b.At(0, 0, -3).Scaled(1.15f + 0.1f * level), kSideLight);
   Conifer(b.Mirrored().At(22, 0, 9).Scaled(0.95f), kPine);
   Conifer(b.At(1, 0, 24).Scaled(0.65f), kLeaf);
   if (level > 1) Conifer(b.Mirrored().At(22, 0, -18).Scaled(1.05f), kLeaf);
-  if (level > 2) b.At(0, 95, -10).With(kTrim).Sphere(7, 4, 2);
+  if (level > 2) b.At(0, 88, -3).With(kTrim).Sphere(7, 4, 2);
 }
 
 void Mycelium(Brush b, int level) {
@@ -169,7 +171,7 @@ void Mycelium(Brush b, int level) {
 }
 
 void Pagoda(Brush b, int level) {
-  constexpr float kStorey = 27;
+  constexpr float kStorey = 23;
   float width = 36;
   for (int storey = 0; storey < 3; ++storey, width *= 0.72f) {
     Brush floor = b.At(0, storey * kStorey, 0);
@@ -205,7 +207,7 @@ void Mangler(Brush b, int level) {
 }
 
 void Cemetery(Brush b, int level) {
-  Brush crypt = b.At(10, 0, -18);
+  Brush crypt = b.At(10, 0, -13);
   Walls(crypt, kStone).Topless().Box({28, 22 + 3 * level, 24});
   Tiles(crypt.At(0, 22 + 3 * level, 0)).Roof({35, 12, 26});
   Door(crypt.At(0, 0, 12.3f), 13, 19, kWitchlight);
@@ -268,7 +270,7 @@ void Palace(Brush b, int level) {
     Onion(foot.At(0, height, 0), 8.5f, kGold);
   };
   minarets(18, 32);
-  if (level > 1) minarets(-18, 30 + 8 * level);
+  if (level > 1) minarets(-14, 28 + 6 * level);
 }
 
 // A gun under a coin hopper: the gold heaped in at the top is what it shoots, and more of it fires faster.
@@ -296,9 +298,9 @@ void Dispenser(Brush b, int level) {
 }
 
 void Beacon(Brush site, int level) {
-  Brush b = site.Scaled({1.2f, 1, 1.2f});
+  Brush b = site.Scaled({1.05f, 1, 1.05f});
   b.With(kStone).Graded(0.7f).Rough(2).Frustum(7, 28, 21, 8);
-  const float band = 10 + 1.5f * level;
+  const float band = 7 + 1.5f * level;
   for (int i = 0; i < 4; ++i)
     b.At(0, 6 + i * band, 0)
         .With(i % 2 ? kIvory : kSideLight)
@@ -334,14 +336,48 @@ struct Design {
   Color yard;
 };
 
-// Every building stands on a plinth whose rim shows its level.
-SharedMesh Build(const Design& design, int level) {
-  constexpr float kPlinthHeight = 4;
-  Brush model = NewModel().Scaled(0.86f + 0.07f * level);
+// Every building stands on a plinth whose rim shows its level. A tall one is drawn lower and a little
+// narrower by `fit`, which is 1 for one that needs none.
+SharedMesh Build(const Design& design, int level, float fit) {
+  // The building stands a little to the front of its plinth, where the camera lets it rise the highest.
+  constexpr float kPlinthHeight = 4, kForward = 7;
+  const float size = 0.84f + 0.06f * level;
+  Brush model = NewModel().Scaled(Vec3(std::pow(fit, 0.4f), fit, std::pow(fit, 0.4f)) * size);
   model.With(kTrim).Graded(0.7f).Frustum(8, 44, 42, kPlinthHeight);
   model.At(0, kPlinthHeight + 0.3f, 0).With(design.yard).Disc(8, 37);
-  design.build(model.At(0, kPlinthHeight + 0.3f, 0), level);
+  design.build(model.At(0, kPlinthHeight + 0.3f, kForward), level);
   return model.Build();
+}
+
+// Whether the match camera sees all of the mesh within its cell, on any cell that has another behind it.
+// The farthest of these rows is the worst: the camera looks at it the flattest, so that a height there
+// reaches the furthest back.
+bool StaysOnItsCell(const Mesh& mesh) {
+  constexpr Vec3 kEye{0, CameraMM::kCardY, CameraMM::kZ};
+  // Up to the rim of the tile behind, short of what stands on it.
+  constexpr float kFarRow = 2, kHalfCell = 0.56f;
+  const Quat onBoard = Euler(-90, 0, 0) * Euler(0, kBuildingTurnDegrees, 0);
+  for (const Vec3& local : mesh.Positions()) {
+    for (int column = -2; column <= 2; ++column) {
+      const Vec3 cell(static_cast<float>(column), kFarRow, 0);
+      const Vec3 point = cell + onBoard * local;
+      const Vec3 seen = kEye + (point - kEye) * (kEye.z / (kEye.z - point.z));
+      if (seen.y > cell.y + kHalfCell || std::abs(seen.x - cell.x) > kHalfCell) return false;
+    }
+  }
+  return true;
+}
+
+// The largest fit at which the highest level stays on its cell; the lower levels take the same, so that
+// a building still grows with its level.
+float FitOf(const Design& design) {
+  if (StaysOnItsCell(*Build(design, kLevelLooks, 1))) return 1;
+  float low = 0.3f, high = 1;
+  for (int step = 0; step < 10; ++step) {
+    const float middle = (low + high) / 2;
+    (StaysOnItsCell(*Build(design, kLevelLooks, middle)) ? low : high) = middle;
+  }
+  return low;
 }
 
 }  // namespace
@@ -358,11 +394,17 @@ SharedMesh ShapeOf(TypeBuild type, int level) {
       {Greed_Base_Palace, {Palace, kSand}},   {Greed_Tower_Dispenser, {Dispenser, kSand}},
       {Greed_Build_Beacon, {Beacon, kSand}},  {Greed_Build_Vault, {Vault, kSand}}};
   // Kept only while something shows it, so that a run holds the looks of the buildings on its board and
-  // not of every building it has ever seen.
+  // not of every building it has ever seen. How far each design must be lowered to fit its cell is small,
+  // and kept for good.
   static std::map<TypeBuild, std::array<std::weak_ptr<const Mesh>, kLevelLooks>> shown;
+  static std::map<TypeBuild, float> fits;
   std::weak_ptr<const Mesh>& cached = At(shown[type], level - 1);
   SharedMesh mesh = cached.lock();
-  if (!mesh) cached = mesh = Build(Lookup(designs, type), level);
+  if (mesh) return mesh;
+  const Design& design = Lookup(designs, type);
+  auto fit = fits.find(type);
+  if (fit == fits.end()) fit = fits.emplace(type, FitOf(design)).first;
+  cached = mesh = Build(design, level, fit->second);
   return mesh;
 }
 

@@ -8,6 +8,10 @@
 
 namespace game {
 
+// How far a building is turned on its cell: a little short of facing the camera, so that a sunlit and a
+// shaded wall show.
+inline constexpr float kBuildingTurnDegrees = 200;
+
 // The level counts from 1. Throws KeyNotFoundError for `not_`, OutOfRangeError for a level without a look.
 SharedMesh ShapeOf(TypeBuild type, int level);
 

@@ -32,13 +32,14 @@ void ShockRing(Node& node, float radius, const Color& color) {
         .liesFlat = true});
 }
 
+// Smaller than a figure, so that a melee of many blows still shows the figures' colours.
 void Hit(Node& node) {
   Emit(node, 0.3f,
        {.burst = 4,
         .life = {0.18f, 0.3f},
         .spread = {0, 80},
         .speed = {0.8f, 1.6f},
-        .size = {0.26f, 0.38f},
+        .size = {0.15f, 0.22f},
         .spin = 200,
         .otherColor = kSpark,
         .sprite = SparkSprite()});
@@ -61,8 +62,8 @@ void Death(Node& node) {
         .spread = {10, 45},
         .speed = {1.5f, 2.2f},
         .gravity = {0, -5, 0},
-        .size = {0.18f, 0.26f},
-        .endSize = 0.4f,
+        .size = {0.12f, 0.18f},
+        .endSize = 0.25f,
         .spin = 300,
         .color = kSpark,
         .sprite = SparkSprite(),

@@ -10,7 +10,7 @@ namespace {
 constexpr const char *kBody = "Upright/Figure/Body", *kArm = "Upright/Figure/Body/Arm";
 constexpr const char *kLeg = "Upright/Figure/Leg", *kOtherLeg = "Upright/Figure/OtherLeg";
 constexpr const char* kFigure = "Upright/Figure";
-constexpr float kShadowRadius = 0.21f;
+constexpr float kShadowRadius = 0.21f, kLargestShadow = 1.15f;
 
 Channel Swing(const Vec3& reach) {
   return [reach](float t) { return reach * Wave(t); };
@@ -67,7 +67,8 @@ UnitModel AddUnitModel(Node& unit, TypeUnit type) {
   Node& look = unit.AddChild("Look");
   Node& node = look.AddChild("Model");
   UnitModel model{look, node, node.Add<ClipPlayer>(), {}, ClipsOf(shape.manner)};
-  workshop::AddShadow(look, kShadowRadius * shape.size);
+  // The largest figures' shadows grow no further than a crowd's layout leaves room for.
+  workshop::AddShadow(look, kShadowRadius * std::min(shape.size, kLargestShadow));
 
   const SharedMaterial material = SideMaterial(true, 1);
   const auto addPart = [&](Node& parent, const char* name, const SharedMesh& mesh, Vec3 hinge) -> Node& {

@@ -87,8 +87,8 @@ UnitShape Soldier() {
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{13, -1}, {10, 7}, {0, 12}});
   f.hat.At(0, -2, 0).With(kTrim).Topless().Frustum(6, 14, 12.4f, 3);
   Brush shield = f.offHand.At(1, 0, 3).Turned(65, -25, 0);
-  shield.With(kTrim).Disc(6, 11);
-  shield.At(0, 0.2f, 0).With(kSideLight).Cone(6, 5.5f, 4);
+  shield.With(kSide).Disc(6, 11);
+  shield.At(0, 0.2f, 0).With(kTrim).Cone(6, 4.5f, 4);
   f.Arm(kSkin);
   Sword(f.hand, 25, 3.6f);
   return f.Finish(1);
@@ -100,15 +100,17 @@ UnitShape Knight() {
   f.head.With(kSteel).Graded(0.8f).Lathe(6, {{11, 0}, {11.5f, 14}, {0, 20}});
   Patch(f.head.At(0, 9.5f, 10.2f), kInk, {11, 3.2f});
   Patch(f.head.At(0, 5, 10.2f), kInk, {3, 7});
-  f.hat.Turned(0, 90, 0).With(kTrim).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
-  f.body.Mirrored().At(12, 19, 0).With(kSideLight).Cone(4, 8, 7);
-  Brush shield = f.offHand.At(0, 0, 6).Turned(-20, -20, 0);
+  f.hat.Turned(0, 90, 0).With(kSideLight).Extrude({{-6, 3}, {-8, 13}, {1, 17}, {12, 13}, {18, 0}, {8, 1}}, 6);
+  f.hat.At(0, -1, 0).With(kTrim).Topless().Frustum(6, 6, 5, 3);
+  f.body.Mirrored().At(12, 19, 0).With(kSteel).Cone(4, 8, 7);
+  // A tall kite shield in the side's colour, a crest of the level in its middle.
+  Brush shield = f.offHand.At(0, -2, 6).Turned(-20, -20, 0).Scaled(1.15f);
   const MeshBuilder::Outline kite{{-9, 11}, {9, 11}, {8, -3}, {0, -13}, {-8, -3}};
-  Sheet(shield, kTrim, kite);
-  Sheet(shield.At(0, 0, 0.5f).Scaled(0.76f), kSideLight, kite);
+  Sheet(shield, kSideLight, kite);
+  Sheet(shield.At(0, 2, 0.5f).Scaled(0.4f), kTrim, kite);
   f.Arm(kSteel);
   Sword(f.hand.At(2, 0, 0), 33, 4.6f);
-  return f.Finish(1.1f);
+  return f.Finish(1.12f);
 }
 
 // A stocky bowman under a broad kettle hat, with a quiver of arrows over his shoulder.
@@ -117,8 +119,9 @@ UnitShape Archer() {
   f.Torso(kSide, 10, kBark);
   f.Head(kSkin);
   Brush hat = f.hat.At(0, -1, -2).Turned(-16, 0, 0);
-  hat.With(kTrim).Graded(0.8f).Lathe(8, {{15.5f, 0}, {14, 2.5f}, {9.5f, 3}});
+  hat.With(kSideDark).Graded(0.8f).Lathe(6, {{15.5f, 0}, {14, 2.5f}, {9.5f, 3}});
   hat.At(0, 3, 0).With(kSide).Graded(0.8f).Lathe(6, {{10, 0}, {9, 6}, {0, 8}});
+  hat.At(0, 2.5f, 0).With(kTrim).Topless().Frustum(6, 10.6f, 10, 3);
   Brush quiver = f.body.At(3, 13, -9).Turned(0, 0, -30);
   quiver.With(kBark).Topless().Prism(4, 4, 19);
   Sheet(quiver.At(-2.4f, 18, 0).Repeated(3, {2.4f, 0, 0}), kIvory, {{-1.8f, 0}, {0, 8}, {1.8f, 0}});
@@ -132,25 +135,25 @@ UnitShape Archer() {
 UnitShape Horse() {
   constexpr Color kCoat = Color::Hex(0xC77E3E), kHair = Color::Hex(0x4A2A18);
   Figure f;
-  f.shoulder = {0, 22, 11};
-  f.hip = {0, 15, 11};
-  f.body.At(0, 14, -1).With(kCoat).Graded(0.8f).TaperedBox({11, 10, 31}, {9, 28});
-  f.body.At(0, 16, -2).With(kSide).Graded(0.8f).TaperedBox({14.5f, 8.5f, 15}, {12.5f, 14});
-  f.body.At(0, 24.7f, -2).With(kTrim).Quad({11, 12});
-  f.body.With(kHair).Rod({0, 23, -15}, {0, 9, -25}, 3.6f, 1.4f, 3);
+  f.shoulder = {0, 22, 9};
+  f.hip = {0, 15, 10};
+  f.body.At(0, 14, -1).With(kCoat).Graded(0.8f).TaperedBox({12, 10, 27}, {10, 24});
+  f.body.At(0, 16, -2).With(kSide).Graded(0.8f).TaperedBox({14.5f, 9.5f, 21}, {12.5f, 20});
+  f.body.At(0, 17, 8.2f).With(kTrim).Box({15.5f, 6, 2});
+  f.body.With(kHair).Rod({0, 20, -13}, {0, 8, -18}, 3.6f, 1.4f, 3);
   f.leg.Mirrored().At(3.6f, -15, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 2.8f, 16);
   Brush neck = f.arm.Turned(24, 0, 0);
-  neck.With(kCoat).Topless().TaperedBox({8, 22, 11}, {6, 7});
-  neck.At(0, 1, -5.5f).Turned(-4, 0, 0).With(kTrim).TaperedBox({4.5f, 23, 5}, {4, 5});
-  Brush head = neck.At(0, 20, 1.5f).Turned(98, 0, 0);
-  head.With(kCoat).Topless().TaperedBox({8.5f, 15, 10}, {6.5f, 7.5f});
-  head.At(0, 14, 0).With(kInk).TaperedBox({6.5f, 3, 7.5f}, {5, 6});
+  neck.With(kCoat).Topless().TaperedBox({8, 18, 11}, {6, 7});
+  neck.At(0, 1, -5.5f).Turned(-4, 0, 0).With(kHair).TaperedBox({4.5f, 19, 5}, {4, 5});
+  Brush head = neck.At(0, 16, 1.5f).Turned(98, 0, 0);
+  head.With(kCoat).Topless().TaperedBox({8.5f, 12, 10}, {6.5f, 7.5f});
+  head.At(0, 11, 0).With(kInk).TaperedBox({6.5f, 3, 7.5f}, {5, 6});
   Patch(head.Mirrored().At(4.3f, 6, -1.5f).Turned(0, 90, 0), kInk, {3, 3});
-  neck.Mirrored().With(kCoat).Rod({2.5f, 21, -2}, {3, 27, -3.5f}, 2.2f, 0, 3);
-  return f.Finish(1, Manner::Gallops);
+  neck.Mirrored().With(kCoat).Rod({2.5f, 17, -2}, {3, 22, -3.5f}, 2.2f, 0, 3);
+  return f.Finish(1.4f, Manner::Gallops);
 }
 
-// A slender bowman in a cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
+// A slender bowman in a banded cap: long ears, fair hair down the back, a mantle, a cloak and a tall bow.
 UnitShape Elf() {
   const Figure f;
   f.Torso(kSide, 8, kPine);
@@ -158,8 +161,9 @@ UnitShape Elf() {
   Ears(f.head, kSkin, {25, 16, -3});
   f.hat.With(kSide).Graded(0.85f).Lathe(6, {{12, -1}, {9, 5}, {0, 7}});
   f.hat.At(0, -2.5f, 0).With(kBlond).Topless().Frustum(6, 13.4f, 11.6f, 4);
+  f.hat.At(0, 1.2f, 0).With(kTrim).Topless().Frustum(5, 12.2f, 10.8f, 2.5f);
   f.hat.With(kBlond).Rod({0, -1, -8}, {0, -20, -17}, 6, 1, 3);
-  f.body.At(0, 18, 0).With(kTrim).Frustum(6, 11, 7.5f, 6);
+  f.body.At(0, 18, 0).With(kSideLight).Topless().Frustum(6, 11, 7.5f, 6);
   Brush cloak = f.body.At(0, 23, -7).Turned(14, 0, 0);
   Sheet(cloak, kSide, {{-9, 0}, {9, 0}, {16, -25}, {-16, -25}});
   Sheet(cloak.At(0, 0, -0.4f), kTrim, {{-14, -18}, {14, -18}, {16, -25}, {-16, -25}});
@@ -174,12 +178,13 @@ UnitShape Bomber() {
   f.Torso(kSide);
   f.Head(kOrcSkin);
   Ears(f.head, kOrcSkin, {20, 10, -2});
-  f.hat.With(kTrim).Lathe(6, {{12.5f, -1}, {9, 5}, {0, 7}});
+  f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 5}, {0, 7}});
+  f.hat.At(0, -2, 0).With(kTrim).Topless().Frustum(6, 13.4f, 12, 3);
   f.Arm(kOrcSkin);
   f.FreeArm(kOrcSkin);
-  Brush bomb = f.hand.At(2, 7, 6);
+  Brush bomb = f.hand.At(2, 9, 6).Scaled(1.3f);
   bomb.With(Color::Hex(0x34364A)).Graded(0.5f).Sphere(12, 6, 4);
-  bomb.With(kTrim).Topless().Rod({0, 10, 0}, {1, 17, 0}, 3.4f, 1.6f, 3);
+  bomb.With(kIvory).Topless().Rod({0, 10, 0}, {1, 17, 0}, 3.4f, 1.6f, 3);
   bomb.At(1, 16, 0).With(kLamp).Lathe(3, {{0, 0}, {5, 3}, {0, 10}});
   return f.Finish(0.95f);
 }
@@ -189,13 +194,13 @@ UnitShape Imp() {
   f.Torso(kSide, 7.5f, kSideDark);
   f.head.With(kSideLight).Graded(0.8f).Lathe(6, {{8, 0}, {12, 8}, {9, 16}});
   Patch(f.head.Mirrored().At(3.4f, 9, 10.6f).Turned(0, 0, 20), kLamp, {5, 4});
-  Ears(f.head.At(0, 5, 1), kIvory, {12, 21, 2});
-  Wings(f.body, kTrim, 21);
+  Ears(f.head.At(0, 5, 1), kTrim, {14, 24, 2});
+  Wings(f.body, Color::Hex(0x4F3566), 27);
   f.body.With(kSideDark).Rod({0, 10, -5}, {-5, 15, -24}, 3, 0, 3);
   f.Arm(kSide);
   f.FreeArm(kSide);
   Brush fork = f.hand.At(2, 0, 0).Turned(-12, 0, -14);
-  fork.At(0, -8, 0).With(kTrim).Topless().Prism(3, 1.8f, 24);
+  fork.At(0, -8, 0).With(kBark).Topless().Prism(3, 1.8f, 24);
   Sheet(fork.At(0, 15, 0), kSteel, {{-5, 0}, {-7, 12}, {-2.5f, 4}, {0, 15}, {2.5f, 4}, {7, 12}, {5, 0}});
   return f.Finish(0.8f);
 }
@@ -207,7 +212,8 @@ UnitShape Demon() {
   f.head.With(kSide).Graded(0.8f).Box({16, 14, 16});
   Patch(f.head.Mirrored().At(4, 9, 8.2f).Turned(0, 0, 22), kLamp, {5.5f, 3});
   Patch(f.head.At(0, 3.5f, 8.2f), kIvory, {9, 2.5f});
-  Horns(f.head, kTrim, 13);
+  Horns(f.head, kIvory, 13);
+  f.body.At(0, 13, 0).With(kTrim).Topless().Frustum(5, 10.4f, 11.5f, 3);
   Wings(f.body.At(0, 4, -2), Color::Hex(0x4F3566), 25);
   f.Arm(kSide);
   f.body.With(kSide).Rod({-10, 22, 0}, {-19, 11, 6}, 4, 5, 3);
@@ -220,14 +226,15 @@ UnitShape Demon() {
 UnitShape Thief() {
   const Figure f;
   f.Torso(kIron, 8.5f);
+  f.body.At(0, 10, 0).With(kTrim).Topless().Frustum(5, 8.4f, 8.1f, 3);
   f.head.At(0, 0, -1).With(kSide).Graded(0.75f).Lathe(6, {{11, -1}, {12, 13}, {5, 20}});
   f.hat.With(kSide).Rod({0, 1, -2}, {0, 8, -19}, 6, 0, 4);
   Patch(f.head.At(0, 6, 9.6f), kSkin, {11, 11});
   Patch(f.head.At(0, 7.5f, 9.9f), kInk, {12, 5.5f});
   Patch(f.head.Mirrored().At(3, 7.5f, 10.2f), kWhite, {2.8f, 2.4f});
   Brush sack = f.body.At(-12, 20, -8);
-  sack.With(kTrim).Graded(0.7f).Sphere(10.5f, 5, 3);
-  sack.At(0, 8, 0).With(kGold).Frustum(3, 2, 6, 6);
+  sack.With(kWood).Graded(0.7f).Sphere(10.5f, 5, 3);
+  sack.At(0, 8, 0).With(kTrim).Frustum(3, 2, 6, 6);
   f.Arm(kSide);
   Sword(f.hand.Turned(10, 0, -20), 17, 3.4f);
   return f.Finish(0.92f);
@@ -241,7 +248,8 @@ UnitShape Mercenary() {
       .With(Color::Hex(0xB5531F))
       .Extrude({{-9.5f, 4}, {9.5f, 4}, {6, -6}, {0, -10}, {-6, -6}}, 4);
   f.hat.With(kSide).Lathe(6, {{12.5f, -1}, {9, 6}, {0, 9}});
-  Horns(f.head.At(0, 4, 0), kTrim, 9);
+  f.hat.At(0, -2, 0).With(kTrim).Topless().Frustum(6, 13.4f, 12, 3);
+  Horns(f.head.At(0, 4, 0), kIvory, 9);
   f.Arm(kSkin);
   f.FreeArm(kSkin);
   Brush axe = f.hand.At(3, 0, 2).Turned(-14, -20, -16);

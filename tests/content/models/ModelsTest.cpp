@@ -1,3 +1,4 @@
+#include "battle/view/CameraMM.h"
 #include "content/models/BuildingModels.h"
 #include "content/models/Effects.h"
 #include "content/models/Grounds.h"
@@ -20,8 +21,10 @@ int TrianglesOf(Node& node) {
   return triangles;
 }
 
-// How much of a model's surface takes each source of colour, in its own measure.
-std::map<Paint::Source, float> AreasOf(const std::vector<MeshRenderer*>& parts) {
+// How much of a model's surface takes each source of colour, in its own measure: all of it, or only as
+// much as a camera straight above sees, where the parts that face up count in full and those that face
+// down not at all.
+std::map<Paint::Source, float> AreasOf(const std::vector<MeshRenderer*>& parts, bool isFromAbove = false) {
   std::map<Paint::Source, float> areas;
   for (const MeshRenderer* part : parts) {
     const Mesh& mesh = *part->GetMesh();
@@ -31,7 +34,8 @@ std::map<Paint::Source, float> AreasOf(const std::vector<MeshRenderer*>& parts) 
       const auto first = static_cast<std::size_t>(corners[i]);
       const Paint::Source source =
           first < mesh.Paints().size() ? mesh.Paints()[first].source : Paint::Source::Main;
-      areas[source] += Length(Cross(at(1) - at(0), at(2) - at(0))) / 2;
+      const Vec3 normal = Cross(at(1) - at(0), at(2) - at(0));
+      areas[source] += (isFromAbove ? std::max(0.f, normal.y) : Length(normal)) / 2;
     }
   }
   return areas;
@@ -65,22 +69,32 @@ TEST_F(Models, UnitsKeepTheirBudgetAndHaveThePartsThatTheirClipsMove) {
   ShootCloseUp(UnitSheet(), "units");
 }
 
-// A level must show at board size, where a weapon's tint is lost, yet the side's colour stays the largest.
-TEST_F(Models, UnitsWearTheirLevelOnALargeSurfaceAndTheirSideOnALargerOne) {
+// A level must show at board size, where a weapon's tint is lost, as an accent: in a crowd seen from
+// above the side's colour must still be what shows, however bright the level's.
+TEST_F(Models, UnitsWearTheirLevelAsAnAccentAndTheirSideAboveAll) {
+  using enum Paint::Source;
   for (const TypeUnit type : kEnumValues<TypeUnit>) {
     if (type == TypeUnit::not_) continue;
-    std::map<Paint::Source, float> areas = AreasOf(AddUnitModel(Spawn(), type).renderers);
-    const float all = areas[Paint::Source::Own] + areas[Paint::Source::Main] + areas[Paint::Source::Trim];
-    EXPECT_GE(areas[Paint::Source::Trim], 0.1f * all) << NameOf(type);
-    EXPECT_GT(areas[Paint::Source::Main], areas[Paint::Source::Trim]) << NameOf(type);
+    const std::vector<MeshRenderer*> parts = AddUnitModel(Spawn(), type).renderers;
+    std::map<Paint::Source, float> areas = AreasOf(parts), above = AreasOf(parts, true);
+    EXPECT_GE(areas[Trim], 0.03f * (areas[Own] + areas[Main] + areas[Trim])) << NameOf(type);
+    EXPECT_GT(areas[Main], 2 * areas[Trim]) << NameOf(type);
+    EXPECT_GT(above[Main], 3 * above[Trim]) << NameOf(type);
   }
+}
+
+// Where the match camera sees a point of the board: where its line of sight meets the tiles' tops.
+Vec3 SeenOnTheBoard(const Vec3& point) {
+  const Vec3 eye(0, CameraMM::kCardY, -32.5f);
+  return eye + (point - eye) * (eye.z / (eye.z - point.z));
 }
 
 TEST_F(Models, BuildingsKeepTheirBudgetAndGrowWithinTheirCell) {
   for (const TypeBuild type : kEnumValues<TypeBuild>) {
     if (type == TypeBuild::not_) continue;
     float lastHeight = 0;
-    for (const MeshRenderer* level : AddBuildingModel(Spawn(), type).renderers) {
+    Node& building = Spawn();
+    for (const MeshRenderer* level : AddBuildingModel(building, type).renderers) {
       float height = 0, reach = 0;
       for (const Vec3& point : level->GetMesh()->Positions()) {
         height = std::max(height, point.y);
@@ -89,6 +103,17 @@ TEST_F(Models, BuildingsKeepTheirBudgetAndGrowWithinTheirCell) {
       EXPECT_LE(level->GetMesh()->TriangleCount(), 600) << NameOf(type);
       EXPECT_LE(reach, 0.55f) << NameOf(type);
       EXPECT_GT(height, std::exchange(lastHeight, height)) << NameOf(type);
+      // On every cell of either half that has another behind it, the camera sees none of it beyond the
+      // rim of the tile behind.
+      for (const Vec2& cell : {Vec2(-2, -7), Vec2(2, -4), Vec2(0, -1), Vec2(-2, 2), Vec2(2, 2)}) {
+        building.SetLocalPosition({cell, 0});
+        float beyond = 0;
+        for (const Vec3& point : level->GetMesh()->Positions()) {
+          const Vec3 seen = SeenOnTheBoard(level->node().ToWorld(point));
+          beyond = std::max({beyond, seen.y - cell.y - 0.56f, std::abs(seen.x - cell.x) - 0.56f});
+        }
+        EXPECT_LE(beyond, 0) << NameOf(type) << " on " << cell.x << ", " << cell.y;
+      }
     }
   }
   ShootCloseUp(BuildingSheet(), "buildings");
