@@ -105,7 +105,7 @@ void AddArmy(Node& scene, bool isMy) {
 
 Template UnitSheet() { return SheetOf<TypeUnit>({0.72f, 1.2f}, 4.6f); }
 
-Template BuildingSheet() { return SheetOf<TypeBuild>({1.5f, 1.6f}, 9.6f); }
+Template BuildingSheet() { return SheetOf<TypeBuild>({1.1f, 1.15f}, 7); }
 
 Template PortraitSheet() {
   return {"Sheet", [](Node& scene) {
