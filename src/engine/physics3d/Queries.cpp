@@ -57,17 +57,6 @@ bool OverlapsAtStart(const Sweep& sweep, Actor& actor) {
   return TheRuntime().Use<World3D>().Overlap(probe, actor.object());
 }
 
-std::optional<RayHit> SphereAgainst(const Sweep& sweep, Actor& actor) {
-  if (OverlapsAtStart(sweep, actor)) return RayHit{actor.collider(), sweep.ray.origin, -sweep.ray.direction};
-  if (sweep.length <= 0) return std::nullopt;
-  btRigidBody& object = actor.object();
-  const btSphereShape sphere(sweep.radius);
-  btCollisionWorld::ClosestConvexResultCallback result(sweep.From().getOrigin(), sweep.To().getOrigin());
-  btCollisionWorld::objectQuerySingle(&sphere, sweep.From(), sweep.To(), &object, object.getCollisionShape(),
-                                      object.getWorldTransform(), result, 0);
-  return sweep.HitOf(result, actor);
-}
-
 }  // namespace
 
 std::optional<RayHit> CastRay(const Ray& ray, float length, LayerMask layers) {
@@ -78,21 +67,6 @@ std::optional<RayHit> CastRay(const Ray& ray, float length, LayerMask layers) {
     if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
   });
   return nearest;
-}
-
-int CastSphere(const Ray& ray, float radius, float length, LayerMask layers, std::span<RayHit> hits) {
-  const Sweep sweep{ray, length, radius};
-  std::size_t count = 0;
-  ForEachInReach(sweep, layers, [&](Actor& actor) {
-    const std::optional<RayHit> hit = SphereAgainst(sweep, actor);
-    if (!hit) return;
-    const auto place = std::ranges::upper_bound(hits.first(count), hit->distance, {}, &RayHit::distance);
-    if (place == hits.end()) return;
-    count = std::min(count + 1, hits.size());
-    std::shift_right(place, hits.first(count).end(), 1);
-    *place = *hit;
-  });
-  return static_cast<int>(count);
 }
 
 int OverlapSphere(const Vec3& center, float radius, LayerMask layers, std::span<Collider*> found) {

@@ -20,10 +20,7 @@ struct RayHit {
 // The nearest hit within a finite length. A collider that the ray starts in is not hit.
 std::optional<RayHit> CastRay(const Ray& ray, float length, LayerMask layers = kAllLayers);
 
-// These two fill a buffer and return how many they wrote; what does not fit is not seen.
-
-// Nearest first. What the sphere overlaps from the start is hit at its centre, at distance 0.
-int CastSphere(const Ray& ray, float radius, float length, LayerMask layers, std::span<RayHit> hits);
+// Fills the buffer and returns how many it wrote; what does not fit is not seen.
 int OverlapSphere(const Vec3& center, float radius, LayerMask layers, std::span<Collider*> found);
 
 }  // namespace engine

@@ -20,9 +20,8 @@ class VirtualPlatform : public Platform {
   std::uint64_t seed = 1;
   std::int64_t utcTicks = SystemUtcTicks();
   bool isNetworkReachable = true;
-  // Replace these before the runtime is made.
+  // Replace it before the runtime is made.
   std::unique_ptr<Files> dataFiles = std::make_unique<MemoryFiles>();
-  std::unique_ptr<Publisher> publisherService = std::make_unique<LocalPublisher>();
 
   bool areHapticsOpen = false;
   std::vector<HapticPreset> playedHaptics;
@@ -39,10 +38,13 @@ class VirtualPlatform : public Platform {
   bool IsNetworkReachable() const override { return isNetworkReachable; }
   bool WantsSound() const override { return false; }
   Files& files() override { return *dataFiles; }
-  Publisher& publisher() override { return *publisherService; }
+  Publisher& publisher() override { return publisher_; }
   void SetHapticsOpen(bool isOpen) override { areHapticsOpen = isOpen; }
   void PlayHaptic(HapticPreset preset) override;
   void SetTextEntry(bool isOn) override { isTextEntryOn = isOn; }
+
+ private:
+  LocalPublisher publisher_;
 };
 
 }  // namespace engine

@@ -120,10 +120,9 @@ void ParticleEmitter::Draw(SceneList& list) const {
   if (emissions_.empty()) return;
   list.BeginQuads(node().Position(), effect.blend, effect.order);
   for (const Emission& emission : emissions_) {
-    const Pose& origin = effect.followsNode ? node().WorldPose() : emission.pose;
     Random seeds(emission.seed);
     for (int i = 0; i < emission.count; ++i) {
-      DrawParticle(list, origin, static_cast<float>(Now() - emission.time), Random(seeds.Next()));
+      DrawParticle(list, emission.pose, static_cast<float>(Now() - emission.time), Random(seeds.Next()));
     }
   }
 }

@@ -58,7 +58,6 @@ struct ParticleEffect {
   Blend blend = Blend::Blended;
   int order = 0;  // see Surface
 
-  bool followsNode = false;  // living particles move with the emitter
   bool playsOnEnable = true;
   TimeBase timeBase = TimeBase::Scaled;
 };

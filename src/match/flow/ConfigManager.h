@@ -21,7 +21,7 @@ class ConfigManager : public AbstractService<ConfigManager> {
   void SetWin();
   void SetLoss();
 
-  // Price and income curves for an idle mode. Results too large for their type saturate.
+  // Price and income curves for an idle mode, in IdleCurves.cpp. Results too large for their type saturate.
   static int PriceKey_newLevel(int nLevelNow);
   static int Get_minLVL_fromNLevel(int nLevel);
   static int Get_countKey_fromNLevel(int) { return 1; }

@@ -6,7 +6,7 @@
 #include "data/progress/IDataMainManager.h"
 #include "framework/overlays/fly/UIFlyManager.h"
 #include "menu/arenas/ArenaRules.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/savers/CardSaver.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "data/savers/CardSaver.h"
 #include "framework/windows/WindManager.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "framework/overlays/fly/UIFlyManager.h"
 #include "framework/windows/WindManager.h"
 #include "menu/chests/ChestRules.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "framework/haptics/VibroManager.h"
 #include "framework/windows/AbstractWind.h"
 #include "menu/chests/ChestRules.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

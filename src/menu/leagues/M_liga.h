@@ -5,7 +5,7 @@
 #include "data/leagues/DataLigaMM.h"
 #include "data/progress/IDataMainManager.h"
 #include "framework/overlays/notices/UIJustManager.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "data/leagues/DataLigaMM.h"
 #include "data/progress/IDataMainManager.h"
 #include "framework/windows/AbstractWind.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "data/config/ConfigMM.h"
 #include "data/progress/IDataMainManager.h"
 #include "framework/states/ISceneState.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

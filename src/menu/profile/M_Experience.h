@@ -4,7 +4,7 @@
 
 #include "data/progress/IDataMainManager.h"
 #include "framework/services/AbstractBehaviour.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

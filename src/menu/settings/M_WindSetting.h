@@ -4,7 +4,7 @@
 
 #include "framework/haptics/VibroManager.h"
 #include "framework/windows/AbstractWind.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

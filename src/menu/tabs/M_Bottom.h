@@ -7,7 +7,7 @@
 #include "data/progress/IDataMainManager.h"
 #include "data/savers/CardSaver.h"
 #include "framework/haptics/VibroManager.h"
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 

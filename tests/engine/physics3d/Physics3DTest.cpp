@@ -87,15 +87,8 @@ TEST_F(Physics3DTest, AMeshColliderIsHollowUnlessConvexAndFollowsANewMesh) {
   EXPECT_EQ(OverlapSphere({0, 0.3f, 0}, 0.1f, kAllLayers, found), 1);
 }
 
-TEST_F(Physics3DTest, SphereQueriesFillTheirBufferAndACastKeepsTheNearest) {
+TEST_F(Physics3DTest, AnOverlapFillsNoMoreThanItsBuffer) {
   for (const float z : {6.f, 9.f, 0.f, 3.f}) Place("Box", {0.8f, 0, z}).SetTrigger(true);
-  std::array<RayHit, 3> hits;
-  ASSERT_EQ(CastSphere({}, 0.5f, 20, kAllLayers, hits), 3);
-  EXPECT_EQ(hits[0].distance, 0);
-  EXPECT_NEAR(hits[1].distance, 2.1f, 0.05f);
-  EXPECT_NEAR(hits[2].distance, 5.1f, 0.05f);
-  EXPECT_EQ(CastSphere({}, 0.5f, 0, kAllLayers, hits), 1);
-
   std::array<Collider*, 3> found;
   EXPECT_EQ(OverlapSphere(kZero, 10, kAllLayers, found), 3);
   EXPECT_EQ(OverlapSphere({-0.1f, 0.9f, 0}, 0.5f, kAllLayers, found), 0);

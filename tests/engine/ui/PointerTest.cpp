@@ -147,7 +147,6 @@ TEST_F(PointerTest, ASliderFollowsTheFingerAndABarLetsItThrough) {
   UiRect& fill = UiRect::Add(track, "fill").Stretch();
   auto& slider = track.Add<Slider>();
   slider.SetParts(&fill);
-  slider.SetRange(10, 20);
   std::vector<float> told;
   slider.onValueChanged.Add(slider, [&](float value) { told.push_back(value); });
 
@@ -155,7 +154,7 @@ TEST_F(PointerTest, ASliderFollowsTheFingerAndABarLetsItThrough) {
   EXPECT_THAT(fill, Covers(0, 0, 25, 20));
   MoveTo({700, 500}), Release();
   slider.SetValue(NAN);
-  EXPECT_THAT(told, testing::ElementsAre(12.5f, 20, 10));
+  EXPECT_THAT(told, testing::ElementsAre(0.25f, 1, 0));
 
   slider.interactable = false;
   EXPECT_EQ(UiNodeAt({50, 20}), nullptr);

@@ -23,7 +23,7 @@ void Button::Influence(Surroundings& surroundings) const {
     surroundings.greyness = 1;
     surroundings.tint = surroundings.tint.Shaded(kDisabledShade);
   }
-  const float depth = sinksWhenPressed ? Depth() : 0;
+  const float depth = Depth();
   if (depth == 0) return;
 
   const Rect area = AreaOf(node());

@@ -9,7 +9,6 @@ namespace engine {
 class Button : public Control, public IPointerDownHandler, public IPointerClickHandler {
  public:
   Listeners<> onClick;
-  bool sinksWhenPressed = true;
   bool greysWhenDisabled = true;
 
   bool IsPressed() const { return isPressed_; }

@@ -12,9 +12,7 @@ void Image::Draw(Brush& brush) const {
     const Vec2 half = sprite.Size() * scale / 2.f;
     area = {area.Center() - half, area.Center() + half};
   }
-  Vec2 shown(1);
-  shown[fillAxis] = Clamp01(fillAmount);
-  brush.Picture(sprite, area, color, shown);
+  brush.Picture(sprite, area, color, {Clamp01(fillAmount), 1});
 }
 
 }  // namespace engine

@@ -16,9 +16,8 @@ class Image : public Graphic {
   bool keepsAspect = false;
   // While keeping its aspect, it leaves no gap and sticks out instead: a backdrop for any screen.
   bool overfills = false;
-  // The share that is shown, from the left or from the bottom.
+  // The share that is shown, from the left.
   float fillAmount = 1;
-  Axis fillAxis = kHorizontal;
 
   Color GetColor() const override { return color; }
   void SetColor(const Color& tint) override { color = tint; }

@@ -8,15 +8,8 @@ void Slider::SetParts(UiRect* fill, UiRect* handle) {
   Show();
 }
 
-void Slider::SetRange(float min, float max) {
-  min_ = min;
-  max_ = std::max(min, max);
-  SetValue(value_);
-  Show();
-}
-
 void Slider::SetValue(float value) {
-  value = std::isnan(value) ? min_ : std::clamp(value, min_, max_);
+  value = std::isnan(value) ? 0 : Clamp01(value);
   if (value == value_) return;
   value_ = value;
   Show();
@@ -28,13 +21,12 @@ void Slider::MoveTo(Vec2 screenPoint) {
   const Ref<UiRect>& part = handle_ ? handle_ : fill_;
   const Node& track = part ? *part->node().Parent() : node();
   const Rect area = AreaOf(track);
-  SetValue(Lerp(min_, max_, InverseLerp(area.min.x, area.max.x, track.ToLocal({screenPoint, 0}).x)));
+  SetValue(InverseLerp(area.min.x, area.max.x, track.ToLocal({screenPoint, 0}).x));
 }
 
 void Slider::Show() {
-  const float share = InverseLerp(min_, max_, value_);
-  if (fill_) fill_->SetAnchors({0, 0}, {share, 1});
-  if (handle_) handle_->SetAnchors({share, handle_->AnchorMin().y}, {share, handle_->AnchorMax().y});
+  if (fill_) fill_->SetAnchors({0, 0}, {value_, 1});
+  if (handle_) handle_->SetAnchors({value_, handle_->AnchorMin().y}, {value_, handle_->AnchorMax().y});
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// A value between two bounds, shown from left to right by a fill and a handle. One that is not
+// A value from 0 to 1, shown from left to right by a fill and a handle. One that is not
 // interactable is a bar, and lets touches through.
 #pragma once
 
@@ -15,10 +15,8 @@ class Slider : public Control, public IPointerDownHandler, public IDragHandler {
   // value, and the handle's pivot stands at the value.
   void SetParts(UiRect* fill, UiRect* handle = nullptr);
 
-  void SetRange(float min, float max);
-
   float Value() const { return value_; }
-  // Clamped to the range; NaN gives its lower end.
+  // Clamped to 0 and 1; NaN gives 0.
   void SetValue(float value);
 
   bool WantsPointer() const override { return interactable; }
@@ -30,7 +28,7 @@ class Slider : public Control, public IPointerDownHandler, public IDragHandler {
   void Show();
 
   Ref<UiRect> fill_, handle_;
-  float min_ = 0, max_ = 1, value_ = 0;
+  float value_ = 0;
 };
 
 }  // namespace engine

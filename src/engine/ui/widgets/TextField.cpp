@@ -25,7 +25,6 @@ void TextField::SetText(std::string_view text) {
   if (text == text_) return;
   text_ = text;
   Show();
-  onChanged.Notify(text_);
 }
 
 void TextField::Focus() {
@@ -44,7 +43,7 @@ void TextField::Apply(const TextEdit& edit) {
       DropLastCharacter(shorter);
       return SetText(shorter);
     }
-    case TextEdit::Kind::Submit: Unfocus(); return onSubmit.Notify(text_);
+    case TextEdit::Kind::Submit: return Unfocus();
   }
 }
 

@@ -12,7 +12,6 @@ class TextField : public Control, public IPointerClickHandler {
  public:
   // Characters that can be typed; 0 sets no limit.
   int characterLimit = 0;
-  Listeners<const std::string&> onChanged, onSubmit;
 
   // The placeholder is active only while the field is empty and without the focus.
   void SetParts(Text& label, Node* placeholder = nullptr);

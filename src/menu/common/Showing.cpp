@@ -1,4 +1,4 @@
-#include "menu/common/Display.h"
+#include "menu/common/Showing.h"
 
 namespace game {
 
