@@ -41,7 +41,7 @@ std::optional<engine::WindowPlatform::Options> ReadOptions(int argc, char** argv
       ->option_text("WxH");
   line.add_flag("--fullscreen", options.window.isFullscreen, "Fill the display");
   line.add_option("--data-dir", options.dataFolder,
-                  "Where the saves are kept (default: ~/.local/share/Gridhold)")
+                  "Where the saves are kept (default: $XDG_DATA_HOME/Gridhold, or ~/.local/share/Gridhold)")
       ->option_text("DIR");
   line.add_option("--network", network, "Whether the network counts as reachable (default: system)")
       ->check(CLI::IsMember(networkModes))
