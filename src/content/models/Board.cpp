@@ -33,6 +33,8 @@ SharedMesh TileMesh() {
       .Loft({RoundedSquare(kTileWidth, -kGroundDepth), RoundedSquare(kTileWidth, -3),
              RoundedSquare(kTileWidth - 8, 0)});
   tile.With(kTrim).Face(RoundedSquare(kTileWidth - 8, 0));
+  // A shallow socket in the top, so that an empty tile reads as a place to fill.
+  tile.With(Paint::Trim(0.92f)).Face(RoundedSquare(kTileWidth - 30, 0.5f));
   return tile.Build();
 }
 
