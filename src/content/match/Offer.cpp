@@ -99,8 +99,12 @@ void AddOffer(Node& scene) {
                          }};
   AddOfferReroll(canvas, store);
 
-  Node& hint = Panel(canvas, Put(Align::BottomRight, {108, 44}, {-8, kTrayHeight + 4}), kSlate, 10).node();
-  Label(hint, Fill({6, 2}), "Use all\nyour cards", Heading(13, Align::Center, kGold));
+  // A note, not a button: it says why no new cards come while the delivered ones are still in the row.
+  Node& hint =
+      Panel(canvas, Put(Align::BottomRight, {132, 44}, {-8, kTrayHeight + 4}), kInk.WithAlpha(0.6f), 22)
+          .node();
+  Icon(hint, Put(Align::Left, {28, 28}, {8, 0}), "icons/cards");
+  Label(hint, Fill({38, 2, 8, 2}), "Use all\nyour cards", Heading(13, Align::Center, kGold));
   store.useAllYourCards = hint;
   AddCardDrag(scene);
 }
