@@ -19,7 +19,7 @@ constexpr int kHearts = 5;
 constexpr int kLawStages = static_cast<int>(std::ranges::count(kStages, TypeEtap::Law));
 constexpr Vec2 kPlateSize{148, 64};
 constexpr float kTopMargin = 6;
-constexpr float kScaleTop = kTopMargin + kPlateSize.y + 4, kScaleHeight = 34;
+constexpr float kScaleTop = kTopMargin + kPlateSize.y + 4, kScaleHeight = 34, kScaleFade = 36;
 constexpr float kNotchRoom = 64;
 constexpr float kGoldRise = 42;
 
@@ -124,7 +124,10 @@ void AddTurnScale(Node& scene) {
   Plate(band, Mid({38, 38}), kGold, 11);
   Plate(band, Mid({34, 34}), kSlateLight, 9);
   const float length = ShkalaMM::kMarkSpacing * (kStages.size() - 1);
-  Node& strip = Group(band, "Strip", Put(Align::Left, {length, 34}));
+  // The marks that scroll past fade out towards both ends of the band, which tells that it goes on.
+  Node& window = Group(band, "Window", Fill());
+  window.Get<UiRect>().Clip().FadeEdges({kScaleFade, 0}, {kScaleFade, 0});
+  Node& strip = Group(window, "Strip", Put(Align::Left, {length, 34}));
   Group(strip, "Line", Put(Align::Left, {length, 2}, {ShkalaMM::kFirstMarkOffset, 0}))
       .Add<Image>(kMist.WithAlpha(0.35f));
   for (float x = ShkalaMM::kFirstMarkOffset; const TypeEtap stage : kStages) {

@@ -29,7 +29,8 @@ void BuildTile(Node& node) {
   tile.tmpLevel = Label(node, Strip(Align::Bottom, 13, {4, 0, 4, 19}), "", TileText());
   tile.sliderPump = Bar(node, Strip(Align::Bottom, 14, {5, 0, 5, 5}), kGreen, 5);
   tile.tmpPump = Label(tile.sliderPump->node(), Fill({2, 0}), "", TileText());
-  tile.gobUP = Icon(node, Around(Align::BottomLeft, {20, 20}, {10, 22}), "icons/level_up").node();
+  // A badge on the corner, clear of the level and its bar.
+  tile.gobUP = Icon(node, Around(Align::TopRight, {24, 24}, {-9, -9}), "icons/level_up").node();
   tile.gobLock = Plate(node, Fill(), kInk.WithAlpha(0.7f), 10).node();
   Icon(*tile.gobLock, Mid({32, 32}), "icons/lock");
   tile.gobLock->SetActive(false);

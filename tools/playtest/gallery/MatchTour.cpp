@@ -144,7 +144,8 @@ void Stage(Album& album, Where where, const std::function<void(Visit&, StagedMat
 void ShootFirstLaunch(Visit& visit) {
   visit.Shoot("start_curtain");
   visit.AwaitScene(kMatchScene);
-  visit.Wait(2.3);
+  // Halfway along the hand's way from the card to its cell.
+  visit.Wait(2.9);
   visit.Shoot("start_tutorial");
 }
 
