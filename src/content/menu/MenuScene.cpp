@@ -53,11 +53,12 @@ UIFlyManager& AddFlies(Node& scene) {
 
 void AddNewLeagueNotice(Node& scene) {
   Node& node = Group(AddOverlay<UIJustManager>(scene, "Notices").canvas, "NewLeague", Mid({340, 320}));
-  Halo(node, Mid({420, 420}, {48, -16}), kMist);
+  // The old badge, the arrow and the new badge stand centred as one group under the ribbon.
+  Halo(node, Mid({420, 420}, {63, -16}), kMist);
   Ribbon(node, Around(Align::Top, {306, 72}, {0, -24}), "New league!", "gold", 28);
-  Image& left = Icon(node, Mid({84, 84}, {-120, -16}));
-  Icon(node, Mid({36, 36}, {-54, -16}), "icons/arrow").node().SetLocalRotation(Euler(0, 0, -90));
-  Image& reached = Icon(node, Mid({168, 168}, {48, -16}));
+  Image& left = Icon(node, Mid({84, 84}, {-105, -16}));
+  Icon(node, Mid({36, 36}, {-39, -16}), "icons/arrow").node().SetLocalRotation(Euler(0, 0, -90));
+  Image& reached = Icon(node, Mid({168, 168}, {63, -16}));
 
   auto& notice = node.Add<OneJustElem>(TypeUIJust::newTier);
   notice.shablonS = {Shablon::SpriteOf(left), Shablon::SpriteOf(reached)};

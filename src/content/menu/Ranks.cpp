@@ -45,11 +45,11 @@ void AddRanksTab(Node& windows) {
   auto [ranks, canvas] = Window<M_WindRanks>(windows, TypeWind::Meta_Ranks);
   Node& page = TabPage(canvas);
   Group(page, "Shade", Fill({0, -4})).Add<Image>(kNavy);
-  AddList(ranks, page, Fill({0, kHeadHeight - 4, 0, -4}), kRowWidth);
+  AddList(ranks, page, Fill({0, kHeadHeight + 4, 0, -4}), kRowWidth);
   ranks.playerRowTemplate = RankRow(kBlue, kRowWidth);
 
   Node& head = Panel(page, Strip(Align::Top, kHeadHeight + 16, {-16, -16, -16, 0}), kSlateLight, 12).node();
-  ranks.textTitle = Ribbon(head, Mid({238, 56}, {0, -10}), "", "gold", 21);
+  ranks.textTitle = Ribbon(head, Mid({238, 56}, {0, -10}), "", "blue", 21);
   ranks.imageIcon1 = Icon(head, Mid({64, 64}, {-144, -7}));
   ranks.imageIcon2 = Icon(head, Mid({64, 64}, {144, -7}));
 }

@@ -18,6 +18,8 @@ void AddCurtain(Node& run) {
   curtain.Add<LoadingScreen>().image = curtain.Add<CanvasGroup>();
   Backdrop(curtain, "backdrops/curtain").rect().CatchTouches();
   Icon(curtain, Put(Align::Top, {340, 140}, {0, -96}), "backdrops/title");
+  Node& note = Plate(curtain, Put(Align::Bottom, {148, 36}, {0, 48}), kInk.WithAlpha(0.55f), 18).node();
+  Label(note, Fill({0, 0, 0, 1}), "Loading...", Heading(17));
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ using enum DataMainPeremen;
 
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kBarSeconds = 1;
-// Until its turn the arena page stands dimmed, so that the screen never reads as empty.
-constexpr float kArenaWaitingOpacity = 0.3f;
 // The player's level from which a win shows the experience bar, and the league board.
 constexpr int kExperienceLevel = 3;
 constexpr int kRanksLevel = 4;
@@ -50,7 +48,6 @@ Task M_ActMM::PlaySequence(Outcome outcome, int numberArena) {
   for (const auto& group :
        {canvasGroup_Experience, canvasGroup_Arena, canvasGroup_MainButton, canvasGroup_Chest})
     group->opacity = 0;
-  canvasGroup_Arena->opacity = kArenaWaitingOpacity;
   isLockUpdate = isLockUpdateInfoRes = true;
   co_await NextFrame(cts.Token());
 

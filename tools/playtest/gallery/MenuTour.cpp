@@ -137,7 +137,8 @@ void ShootWinSequence(Visit& visit) {
   shootAt("New league!", 0.6, "2_league");
   // The arena page stands dimmed until its turn, and the rewards fly soon after it has come up.
   const auto& act = visit.runtime().tree().CurrentScene()->GetBelow<M_ActMM>(Reach::All);
-  visit.Await([&] { return act.canvasGroup_Arena->opacity >= 1; }, 0.6);
+  // The rewards on their way from the island to their counters.
+  visit.Await([&] { return act.canvasGroup_Arena->opacity >= 1; }, 0.9);
   visit.Shoot("after_win_3_rewards");
   shootAt("Completed", 0.4, "4_completed");
   visit.Await([&] { return IsChestOpen(visit); });
@@ -147,9 +148,11 @@ void ShootWinSequence(Visit& visit) {
   visit.Shoot("after_win_6_unlocked");
 }
 
+// While the arena's cups go down and a third of the victory's keys fly to their counter.
 void ShootLossSequence(Visit& visit) {
   visit.AwaitScene(kMenuScene);
-  visit.Wait(1.5);
+  const auto& act = visit.runtime().tree().CurrentScene()->GetBelow<M_ActMM>(Reach::All);
+  visit.Await([&] { return act.canvasGroup_Arena->opacity >= 1; }, 0.8);
   visit.Shoot("after_loss");
 }
 
