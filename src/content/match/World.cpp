@@ -3,6 +3,7 @@
 #include "content/models/Board.h"
 #include "content/models/Grounds.h"
 #include "content/theme/Palette.h"
+#include "data/savers/CardSaver.h"
 #include "engine/base/Format.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Collider.h"
@@ -43,6 +44,42 @@ class UpgradeArrow : public Component {
  private:
   Ref<CellOne> cell;
   Ref<WorldSprite> arrow;
+};
+
+// A unit's level is a trim too small to be seen at the size of the board, so between battles a row of
+// stars on the front of each cell that holds something says its level.
+class LevelStars : public Component {
+ public:
+  static constexpr float kSize = 0.2f, kSpacing = 0.16f;
+
+  explicit LevelStars(CellOne& owner) : cell(owner) {}
+
+  void OnCreate() override {
+    for (Ref<WorldSprite>& star : stars) {
+      star = node().AddChild("Star").Add<WorldSprite>(Sprite::Load("icons/star"), Vec2(kSize));
+      star->facesCamera = true;
+      star->SetEnabled(false);
+    }
+  }
+  void OnLateFrame() override {
+    const bool isShown = cell->hodCellCC &&
+                         settings->typeProcessGame_my != GameSettingMM::TypeProcessGame::process_Battel &&
+                         cell->Get_cardTableActiv().typeCard != TypeCard::not_;
+    const int level = isShown ? std::clamp(cell->Get_HodCell().Get_LvL(), 0, kCellLevels) : 0;
+    if (level == shownLevel) return;
+    shownLevel = level;
+    for (int i = 0; i < kCellLevels; ++i) {
+      stars[i]->SetEnabled(i < level);
+      stars[i]->node().SetLocalPosition(
+          {(static_cast<float>(i) - static_cast<float>(level - 1) / 2) * kSpacing, 0, 0});
+    }
+  }
+
+ private:
+  Ref<CellOne> cell;
+  std::array<Ref<WorldSprite>, kCellLevels> stars;
+  int shownLevel = 0;
+  Inject<GameSettingMM> settings{this};
 };
 
 // In the card stages the lens is about as high as a touch's reach allows over the far row, and just wide
@@ -102,6 +139,7 @@ void AddCell(Node& half, bool isMy, Vec2i place) {
   node.Add<HodCell_empty>();
   // Moved towards the camera along its line of sight, it is seen over the cell and in front of all on it.
   if (isMy) node.AddChild("Arrow").SetLocalPosition({0, -1.5f, -2}).Add<UpgradeArrow>(cell);
+  node.AddChild("Level").SetLocalPosition({0, -0.47f, -0.06f}).Add<LevelStars>(cell);
 }
 
 Node& AddHalf(Node& board, bool isMy) {

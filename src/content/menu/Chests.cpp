@@ -92,7 +92,8 @@ void AddChestOpening(Node& windows) {
   opening.butonMain = Hotspot(canvas, "continue", Fill());
   Halo(canvas, Mid({460, 460}, {0, -188}), kViolet);
   opening.imageMainChest = Icon(canvas, Mid({220, 220}, {0, -196}));
-  Label(canvas, Mid({300, 28}, {0, -348}), "Tap to continue", Heading(18, Align::Center, kMist));
+  Node& prompt = Plate(canvas, Mid({212, 40}, {0, -348}), kInk.WithAlpha(0.45f), 20).node();
+  Label(prompt, Fill({0, 0, 0, 1}), "Tap to continue", Heading(19));
 
   opening.rewards = {Prize(canvas, "icons/gem"), Prize(canvas, "icons/hammer"), Prize(canvas, ""),
                      Prize(canvas, ""), Prize(canvas, "")};
