@@ -167,7 +167,8 @@ void AddBattleBars(Node& windows, Node& tray) {
     Slider& bar = Bar(row, Mid({0, 28}), side, 9);
     bar.rect().SetFlex();
     const Align outer = isMy ? Align::Left : Align::Right;
-    Icon(bar.node(), Put(outer, {30, 30}, {isMy ? -6.f : 6.f, 0}), "icons/units");
+    Icon(bar.node(), Put(outer, {30, 30}, {isMy ? -6.f : 6.f, 0}),
+         isMy ? "icons/units" : "icons/units_enemy");
     Label(bar.node(), Put(Align::Top, {120, 14}, {0, 15}), caption, Heading(11, Align::Center, kMist));
     return bar;
   };
