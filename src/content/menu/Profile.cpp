@@ -60,8 +60,10 @@ void AddNameEntry(Node& windows) {
   auto& entry = body.Add<SetUserName>();
   entry.myInputField = field.Add<TextField>();
   entry.myInputField->characterLimit = 16;
-  entry.myInputField->SetParts(Label(field, Fill({12, 0}), "", PlayerName(22, Align::Center)),
-                               &Label(field, Fill({12, 0}), "Type a name", Body(18)).node());
+  // The pen says that the well is a field; the text keeps clear of it on both sides, to stay centred.
+  Icon(field, Put(Align::Right, {24, 24}, {-12, 0}), "icons/edit");
+  entry.myInputField->SetParts(Label(field, Fill({40, 0}), "", PlayerName(22, Align::Center)),
+                               &Label(field, Fill({40, 0}), "Type a name", Body(18)).node());
   entry.myButton = theme::Button(body, "ok", Put(Align::Bottom, {164, 56}, {0, 8}), kGreen, "OK", 22);
 }
 
