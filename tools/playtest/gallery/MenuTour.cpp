@@ -91,7 +91,10 @@ void ShootWindows(Visit& visit) {
   shoot({"unlock"}, "battle");
   shoot({"chest1"}, "chest_unlocking");
   shoot({"close", "arena_info"}, "arena_info");
-  shoot({"close", "chest0"}, "chest_opening");
+  // Once the chest has dropped in and stands whole.
+  visit.Tap({"close", "chest0"});
+  visit.Wait(1);
+  visit.Shoot("menu_chest_opening");
   shoot({"continue"}, "chest_prize");
   while (!ShowsEveryPrize(visit)) {
     if (!visit.Press("continue")) visit.Wait(0.2);
