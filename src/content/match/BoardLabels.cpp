@@ -52,13 +52,13 @@ void AddRisingMark(Node& canvas, TypeUIFly kind, const char* icon) {
               canvas);
 }
 
-// Low on its cell, over the feet of what stands there, and small enough to stay on the far row's tiles,
-// which are the narrowest on the screen.
+// In the middle of its cell, clear of the level stars on the cell's front edge, and small enough to stay on
+// the far row's tiles, which are the narrowest on the screen.
 void BuildDamageLabel(Node& node) {
   UiRect::Of(node).SetSize({40, 16});
   Plate(node, Fill(), kInk.WithAlpha(0.78f), 7);
   Text& damage = Amount(node, Fill(), "icons/damage", "", 11);
-  node.Add<OneFollowerElem>(TypeUIFollower::infoCell, 10, Vec3(0, -0.22f, 0)).shablonS = {
+  node.Add<OneFollowerElem>(TypeUIFollower::infoCell, 10, Vec3(0, -0.08f, 0)).shablonS = {
       Shablon::TextOf(TypeParamIn::Int, damage)};
 }
 
