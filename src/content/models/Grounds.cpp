@@ -77,8 +77,10 @@ class Landscaper {
 
   Landscape Build() {
     LaySoil();
-    LayStream(kFarStream);
-    LayStream(kNearStream);
+    LayStream(kFarStream, true);
+    // Only the far bank of the near stream shows, under the bottom bar, where a lone ripple would read as
+    // a stray mark.
+    LayStream(kNearStream, false);
     LayTrack();
     LayArena();
     Scatter();
@@ -120,13 +122,16 @@ class Landscaper {
     ground_.At(middle).With(paint).Face(outline);
   }
 
-  void LayStream(float z) {
+  void LayStream(float z, bool isRippled) {
     LayStrip({0, 0.8f, z}, 42, 11, land_.track);
     LayStrip({0, 1.6f, z}, 29, 11, land_.stream);
+    // The dice are thrown all the same, so that the props laid after it stand where they always have.
     for (float x = -420; x < 420; x += dice_.Float(45, 90)) {
-      ground_.At(x, 2.4f, z + 11 * std::sin(x / 75) + dice_.Float(-14, 14))
-          .With(Paint::Glow(Lerp(land_.stream.color, kIvory, 0.6f)))
-          .Quad({dice_.Float(14, 30), 3.5f});
+      const float across = z + 11 * std::sin(x / 75) + dice_.Float(-14, 14), length = dice_.Float(14, 30);
+      if (isRippled)
+        ground_.At(x, 2.4f, across)
+            .With(Paint::Glow(Lerp(land_.stream.color, kIvory, 0.6f)))
+            .Quad({length, 3.5f});
     }
   }
 
