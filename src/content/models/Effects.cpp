@@ -135,9 +135,9 @@ void Upgrade(Node& node) {
 
 SharedMesh Arrow() {
   Brush arrow = NewModel().At(0, kChestHeight, 0);
-  arrow.With(kBark).Rod({0, 0, 17}, {0, 0, -8}, 2.1f, 2.1f, 3);
-  arrow.With(Paint::Glow(kWhite)).Rod({0, 0, -7}, {0, 0, -20}, 5, 0, 3);
-  arrow.With(Paint::Glow(kIvory)).Face({{0, 2.2f, 8}, {-5, 2.2f, 21}, {0, 2.2f, 17}, {5, 2.2f, 21}});
+  arrow.With(kBark).Rod({0, 0, 14}, {0, 0, -6}, 1.8f, 1.8f, 3);
+  arrow.With(Paint::Glow(kWhite)).Rod({0, 0, -5}, {0, 0, -16}, 4.2f, 0, 3);
+  arrow.With(Paint::Glow(kIvory)).Face({{0, 2.2f, 7}, {-4.2f, 2.2f, 17}, {0, 2.2f, 14}, {4.2f, 2.2f, 17}});
   return arrow.Build();
 }
 
