@@ -179,6 +179,33 @@ TEST_F(BoardView, EveryFigureOfACrowdIsSeenOnItsOwnTile) {
   }
 }
 
+TEST_F(BoardView, ACellShowsTheLevelOfWhatStandsOnItAsStarsOnItsOwnTileBetweenBattles) {
+  StartAlone();
+  Cell(1, 0, false).isOpen = true;
+  const std::vector<std::pair<CellOne*, int>> cells = {{&Put(Human_Unit_Soldier, 0, 0, 2), 2},
+                                                       {&Put(Human_Build_Tower, 1, 0, 3), 3},
+                                                       {&Put(Human_Unit_Archer, 1, 0, 1, false), 1},
+                                                       {&Cell(-1, 0), 0}};
+  const auto starsOn = [](CellOne& cell) {
+    std::vector<const WorldSprite*> shown;
+    for (const WorldSprite* star : cell.node().FindChild("Level")->FindAllBelow<WorldSprite>(Reach::All)) {
+      if (star->IsEnabled()) shown.push_back(star);
+    }
+    return shown;
+  };
+  for (const bool isInBattle : {false, true, false}) {
+    Match().typeProcessGame_my = isInBattle ? GameSettingMM::TypeProcessGame::process_Battel
+                                            : GameSettingMM::TypeProcessGame::process_buyCard;
+    Seconds(0.1);
+    for (auto [cell, level] : cells) {
+      const std::vector<const WorldSprite*> stars = starsOn(*cell);
+      EXPECT_EQ(std::ssize(stars), isInBattle ? 0 : level) << isInBattle;
+      const Rect tile = SeenBox(*cell->contMain);
+      for (const WorldSprite* star : stars) EXPECT_TRUE(tile.Contains(PixelOf(star->node())));
+    }
+  }
+}
+
 TEST_F(BoardView, ATouchReachesEveryCellInBothLayouts) {
   StartAlone();
   const Vec3 eye = Camera::Main().node().Position();
