@@ -122,9 +122,18 @@ TEST_F(MatchTexts, EveryCardAndEveryNicknameFits) {
     Set(BUF_Enemy_name, name);
     expectNoneCut();
   }
+  // A row of cards reads alike only if no card prints its words smaller than the others.
+  const auto expectFullSize = [&](const CardTable& card) {
+    for (UI_Card* face : runtime->tree().CurrentScene()->FindAllBelow<UI_Card>()) {
+      if (face->typeCard != card.typeCard) continue;
+      for (const Text* text : {&*face->tmpTitle, &*face->tmpDescription})
+        EXPECT_EQ(text->Arranged().FontSize(), text->Style().size) << card.title << ": " << text->GetText();
+    }
+  };
   for (const CardTable& card : Service<CardSaver>().Get_CardTableALL()) {
     Offer().ShowOneCard(card.typeCard, false);
     expectNoneCut();
+    expectFullSize(card);
   }
 }
 

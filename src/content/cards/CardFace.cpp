@@ -13,9 +13,11 @@ namespace {
 
 constexpr Color kParchment = Color::Hex(0xFFF6E0);
 constexpr float kTextHeight = 45, kTitleHeight = 21;
+// The mark of what a card makes sits on a round badge over the frame's corner, clear of the picture.
+constexpr int kBadgeSize = 26;
 
 struct FaceParts {
-  Ref<Image> frame, sky, picture, ribbon, mark;
+  Ref<Image> frame, sky, picture, ribbon, badge, mark;
 };
 
 const char* MarkOf(const CardTable& card) {
@@ -40,12 +42,13 @@ void Dress(const FaceParts& parts, const CardTable& card) {
   parts.frame->sprite = PanelSkin(color, 11);
   parts.sky->color = SkyOf(kin);
   parts.ribbon->sprite = PanelSkin(Lerp(color, kInk, 0.25f), 6);
+  parts.badge->sprite = PanelSkin(Lerp(color, kInk, 0.25f), kBadgeSize / 2);
   parts.picture->sprite = card.picture;
   parts.mark->sprite = Sprite::Load(MarkOf(card));
 }
 
 TextStyle Print() {
-  TextStyle style = Body(12.5f, Align::Center, kNavy);
+  TextStyle style = Body(12, Align::Center, kNavy);
   style.outline = 0;
   style.wrap = false;
   style.lineHeight = 1.15f;
@@ -66,7 +69,8 @@ void BuildFace(Node& face) {
   card.tmpDescription = Label(page, Fill({1, 5, 1, 0}), "", Print());
   parts.ribbon = Panel(face, Strip(Align::Bottom, kTitleHeight, {0, 0, 0, kTextHeight + 3}), kNavy, 6);
   card.tmpTitle = Label(parts.ribbon->node(), Fill({4, 0, 4, 1}), "", Heading(13.5f));
-  parts.mark = Icon(face, Put(Align::TopLeft, {24, 24}, {2, -2}));
+  parts.badge = Panel(face, Around(Align::TopLeft, Vec2(kBadgeSize), {10, -10}), kNavy, kBadgeSize / 2);
+  parts.mark = Icon(parts.badge->node(), Mid({18, 18}));
 
   card.onShowCard.Add(card, [parts](const CardTable& shown) { Dress(parts, shown); });
 }
