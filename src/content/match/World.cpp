@@ -155,9 +155,10 @@ Node& AddYard(Node& board) {
   Node& yard = board.AddChild("Yard").SetLocalPosition(kYardPlace);
   AddTouchPlate(yard, kYardSize, "CellDel");
   AddYardLook(yard);
-  // Standing on the yard's far kerb rather than above it, where it would be seen over the near row.
+  // Low over the middle of the pit, inside its kerbs, rather than above it, where it would be seen over the
+  // near row.
   auto& offer = yard.AddChild("Offer")
-                    .SetLocalPosition({0, 0, -0.35f})
+                    .SetLocalPosition({0, -0.06f, -0.16f})
                     .Add<WorldText>(Format("Sell <color=#FFC53D>+{0}</color>", StoreCardMM::kSalePrice),
                                     theme::Heading(16));
   offer.facesCamera = true;

@@ -81,7 +81,8 @@ UI_Wind_OpenChest::Reward Prize(Node& stage, std::string_view icon) {
     Icon(prize, Mid({96, 96}, {0, -4}), icon);
   }
   Node& tag = Panel(prize, Put(Align::Bottom, {84, 34}), kNavy, 12).node();
-  reward.text = Amount(tag, Fill({0, 0, 2, 1}), icon.empty() ? "icons/cards" : "icons/plus", "", 18);
+  // The tag names what the prize is: a number of gems, of hammers or of copies of a card.
+  reward.text = Amount(tag, Fill({0, 0, 2, 1}), icon.empty() ? "icons/cards" : icon, "", 18);
   prize.SetActive(false);
   return reward;
 }

@@ -21,7 +21,8 @@ ArenaLooks EachLook(const std::function<Image&(TypeFraction)>& make) {
 }  // namespace
 
 void PrizeStage(Node& canvas) {
-  Image& sky = Backdrop(canvas, "backdrops/menu");
+  // Without rays of its own: each stage turns its rays about what it shows.
+  Image& sky = Backdrop(canvas, "backdrops/prize");
   sky.color = Color::Hex(0xE0B0FF);
   sky.rect().CatchTouches();
 }

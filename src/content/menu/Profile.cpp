@@ -76,14 +76,15 @@ void BuildAvatarTile(Node& node) {
   tile.image_Avatar = Icon(face, Fill({3, 2.5f, 3, 3.5f}));
   tile.gob_Lock = Plate(face, Fill(2), kNavy.WithAlpha(0.78f), 10).node();
   Icon(*tile.gob_Lock, Mid({24, 24}), "icons/lock");
-  tile.gob_Price = Panel(face, Strip(Align::Bottom, 24, {0, 0, 0, -3}), kGreen, 8).node();
-  tile.tmpPrice = Amount(*tile.gob_Price, Fill({0, 0, 0, 1}), "icons/gem", "", 14);
+  // The price hangs below the tile, so that it leaves the face to be seen.
+  tile.gob_Price = Panel(face, Put(Align::Bottom, {52, 20}, {0, -9}), kGreen, 8).node();
+  tile.tmpPrice = Amount(*tile.gob_Price, Fill({0, 0, 0, 1}), "icons/gem", "", 13);
 }
 
 void AddAvatarChoice(Node& windows) {
   Node& body = Modal(Popup(windows, TypeWind::Meta_Battle_SetAvatar).canvas, "Avatars", {351, 456});
   Node& grid = Group(Well(body, Fill({-4, 0}), 14).node(), "Grid", Fill());
-  grid.Add<GridLayout>(Grid{.cell = {58, 58}, .spacing = {5, 6}, .columns = 5, .align = Align::Center});
+  grid.Add<GridLayout>(Grid{.cell = {58, 58}, .spacing = {5, 11}, .columns = 5, .align = Align::Center});
   grid.Add<M_SetAvatar>().tileTemplate = {"Avatar", BuildAvatarTile};
 }
 

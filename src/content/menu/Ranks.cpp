@@ -45,7 +45,8 @@ void AddRanksTab(Node& windows) {
   auto [ranks, canvas] = Window<M_WindRanks>(windows, TypeWind::Meta_Ranks);
   Node& page = TabPage(canvas);
   Group(page, "Shade", Fill({0, -4})).Add<Image>(kNavy);
-  AddList(ranks, page, Fill({0, kHeadHeight + 4, 0, -4}), kRowWidth);
+  // The list ends above the open tab, which rises out of the tab bar.
+  AddList(ranks, page, Fill({0, kHeadHeight + 4, 0, 8}), kRowWidth);
   ranks.playerRowTemplate = RankRow(kBlue, kRowWidth);
 
   Node& head = Panel(page, Strip(Align::Top, kHeadHeight + 16, {-16, -16, -16, 0}), kSlateLight, 12).node();
