@@ -43,13 +43,13 @@ UI_winRewardOne& AddChestReward(Node& grid) {
   return chest;
 }
 
-Node& AddRewardGrid(Node& canvas, int rows) {
+Node& AddRewardGrid(Node& canvas, int rows, std::string heading) {
   constexpr float kGap = 8, kHeading = 44;
   Dim(canvas, 0.8f);
   const Vec2 size{336, kHeading + static_cast<float>(rows) * (kRewardSize.y + kGap) + kGap};
   Node& panel = Panel(canvas, Mid(size, {0, kRewardsTop - size.y / 2}), kSlate, 20).node();
   PopsIn(panel);
-  Label(panel, Strip(Align::Top, kHeading), "Rewards", Heading(20, Align::Center, kGold));
+  Label(panel, Strip(Align::Top, kHeading), std::move(heading), Heading(20, Align::Center, kGold));
   Node& grid = Group(panel, "Rewards", Fill({0, kHeading, 0, 0}));
   grid.Add<GridLayout>(Grid{.cell = kRewardSize, .spacing = Vec2(kGap), .columns = 3});
   return grid;
@@ -95,7 +95,7 @@ void AddWayOn(Node& canvas, TypeUIJust type, float y) {
 
 void AddResultWindows(Node& windows) {
   auto [win, winCanvas] = Window<UI_WindWin2>(windows, TypeWind::WinArena2, 0.3f);
-  Node& prizes = AddRewardGrid(winCanvas, 2);
+  Node& prizes = AddRewardGrid(winCanvas, 2, "Rewards");
   win.winRewardOne_gem = AddReward(prizes, "icons/gem", "Gems");
   win.winRewardOne_hamer = AddReward(prizes, "icons/hammer", "Hammers");
   win.winRewardOne_key = AddReward(prizes, "icons/key", "Keys");
@@ -104,7 +104,8 @@ void AddResultWindows(Node& windows) {
   win.winRewardOne_chest = AddChestReward(prizes);
 
   auto [loss, lossCanvas] = Window<UI_WindLoss2>(windows, TypeWind::LossArena2, 0.3f);
-  Node& comforts = AddRewardGrid(lossCanvas, 1);
+  // A loss costs cups, so its tiles are not all rewards.
+  Node& comforts = AddRewardGrid(lossCanvas, 1, "Results");
   loss.winRewardOne_exes = AddReward(comforts, "icons/experience", "Experience");
   loss.winRewardOne_key = AddReward(comforts, "icons/key", "Keys");
   loss.winRewardOne_cup = AddReward(comforts, "icons/cup", "Cups");

@@ -46,8 +46,9 @@ void AddCollection(Node& windows) {
       .IgnoreLayout();
   // The grid would size a tile to its cell; it is scaled instead, into the gaps.
   const Vec2 growth = kTileSize * (M_CardMM::kTileScale - 1);
+  // Three to a row at every height; a wider screen leaves them more room at the sides.
   list.node().Add<GridLayout>(
-      Grid{.cell = kTileSize, .spacing = growth + 12.f, .padding = {16, 104, 16, 44}});
+      Grid{.cell = kTileSize, .spacing = growth + 12.f, .columns = 3, .padding = {16, 104, 16, 44}});
 
   auto& collection = page.Add<M_CardMM>();
   collection.tileTemplate = {"Tile", BuildTile};
