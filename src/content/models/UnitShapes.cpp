@@ -140,6 +140,8 @@ UnitShape Horse() {
   f.body.At(0, 14, -1).With(kCoat).Graded(0.8f).TaperedBox({12, 10, 27}, {10, 24});
   f.body.At(0, 16, -2).With(kSide).Graded(0.8f).TaperedBox({14.5f, 9.5f, 21}, {12.5f, 20});
   f.body.At(0, 17, 8.2f).With(kTrim).Box({15.5f, 6, 2});
+  // A hem round the cloth, where the level shows along both flanks.
+  Patch(f.body.Mirrored().At(7.4f, 13.4f, -2).Turned(0, 90, 0), kTrim, {20, 3.8f});
   f.body.With(kHair).Rod({0, 20, -13}, {0, 8, -18}, 3.6f, 1.4f, 3);
   f.leg.Mirrored().At(3.6f, -15, 0).With(kCoat).Graded(0.4f).Topless().Prism(3, 2.8f, 16);
   Brush neck = f.arm.Turned(24, 0, 0);
@@ -212,7 +214,8 @@ UnitShape Demon() {
   f.head.With(kSide).Graded(0.8f).Box({16, 14, 16});
   Patch(f.head.Mirrored().At(4, 9, 8.2f).Turned(0, 0, 22), kLamp, {5.5f, 3});
   Patch(f.head.At(0, 3.5f, 8.2f), kIvory, {9, 2.5f});
-  Horns(f.head, kIvory, 13);
+  // Its horns are its level's colour, as large as its head's.
+  Horns(f.head, kTrim, 13);
   f.body.At(0, 13, 0).With(kTrim).Topless().Frustum(5, 10.4f, 11.5f, 3);
   Wings(f.body.At(0, 4, -2), Color::Hex(0x4F3566), 25);
   f.Arm(kSide);
