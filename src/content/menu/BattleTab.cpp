@@ -93,9 +93,9 @@ void AddBattleTab(Node& windows, M_ActMM& director) {
   director.canvasGroup_Experience = Section(bars, "Experience", Across(0.54f, 1));
   director.m_Experience = ExperienceBar(director.canvasGroup_Experience->node());
 
-  director.canvasGroup_MainButton = Section(page, "Play", Put(Align::Bottom, {212, 60}, {0, 128}));
+  director.canvasGroup_MainButton = Section(page, "Play", Put(Align::Bottom, {212, 60}, {0, 132}));
   PlayButton(director.canvasGroup_MainButton->node(), Fill());
-  director.canvasGroup_Chest = Section(page, "Chests", Strip(Align::Bottom, 100, {0, 0, 0, 14}));
+  director.canvasGroup_Chest = Section(page, "Chests", Strip(Align::Bottom, 100, {0, 0, 0, 18}));
   AddChestRow(director.canvasGroup_Chest->node(), page);
 }
 

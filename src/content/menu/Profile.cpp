@@ -54,12 +54,13 @@ void AddProfile(Node& windows) {
 
 void AddNameEntry(Node& windows) {
   Node& body = Modal(Popup(windows, TypeWind::Meta_Battle_SetName).canvas, "Your name", {319, 224});
-  Label(body, Strip(Align::Top, 24), "Tap the field to change it", Body());
+  constexpr int kLongestName = 16;
+  Label(body, Strip(Align::Top, 24), Format("Up to {0} letters", kLongestName), Body());
   Node& field = Group(body, "name_field", Strip(Align::Top, 52, {0, 32, 0, 0}));
   Well(field, Fill(), 12);
   auto& entry = body.Add<SetUserName>();
   entry.myInputField = field.Add<TextField>();
-  entry.myInputField->characterLimit = 16;
+  entry.myInputField->characterLimit = kLongestName;
   // The pen says that the well is a field; the text keeps clear of it on both sides, to stay centred.
   Icon(field, Put(Align::Right, {24, 24}, {-12, 0}), "icons/edit");
   entry.myInputField->SetParts(Label(field, Fill({40, 0}), "", PlayerName(22, Align::Center)),
