@@ -10,7 +10,7 @@ namespace {
 using namespace workshop;
 
 constexpr float kTileWidth = 95;
-constexpr Color kHighlight = Color::Hex(0xFFD000, 0);
+constexpr Color kHighlight = Color::Hex(0xFFE24A, 0);
 
 MeshBuilder::Ring RoundedSquare(float width, float height) {
   constexpr float kCorner = 9;
@@ -49,9 +49,9 @@ WorldSprite& AddHighlight(Node& parent, Vec2 size) {
   const Vec2 box = size * 100.f;
   const std::string svg =
       fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)"
-                  R"(<rect x="6" y="6" width="{2}" height="{3}" rx="10" fill="#fff" fill-opacity="0.85" )"
-                  R"(stroke="#fff" stroke-width="10"/></svg>)",
-                  box.x, box.y, box.x - 12, box.y - 12);
+                  R"(<rect x="8" y="8" width="{2}" height="{3}" rx="12" fill="#fff" fill-opacity="0.45" )"
+                  R"(stroke="#fff" stroke-width="14"/></svg>)",
+                  box.x, box.y, box.x - 16, box.y - 16);
   const Sprite frame = Sprite::FromSvg(fmt::format("board/highlight{}x{}", box.x, box.y), svg);
   auto& highlight = parent.AddChild("Highlight")
                         .SetLocalPosition({0, 0, -0.006f})

@@ -48,8 +48,9 @@ void AddClickHint(Node& canvas) {
 template <class Hint>
 void AddTrailHint(Node& canvas, std::string name) {
   Node& node = canvas.AddChild(std::move(name));
-  UiRect& line = UiRect::Add(node, "Line").PlaceCentered(Align::BottomLeft, {1, 10}).SetPivot({0, 0.5f});
-  line.node().Add<Image>(kWhite.WithAlpha(0.45f));
+  // A soft beam, bright along its middle, that the hint stretches from where to where.
+  UiRect& line = UiRect::Add(node, "Line").PlaceCentered(Align::BottomLeft, {1, 16}).SetPivot({0, 0.5f});
+  line.node().Add<Image>(Sprite::Load("effects/trail"), Color::Hex(0xFFF3C4, 0.8f));
   node.Add<Hint>().line = line;
 }
 
