@@ -45,7 +45,8 @@ void AddTopBar(Node& area, UIFlyManager& flies) {
 }
 
 M_BottomOne& AddTab(Node& row, TypeMetaVkladka kind, const std::string& name, const std::string& caption) {
-  auto& button = Hotspot(row, "tab_" + name, Mid({75, kTabBarHeight}));
+  // Narrower than a fifth of the screen, so that the open tab, wider than its place, stays on it.
+  auto& button = Hotspot(row, "tab_" + name, Mid({72, kTabBarHeight}));
   button.greysWhenDisabled = false;
   Node& node = button.rect().SetFlex().node();
   auto& tab = node.Add<M_BottomOne>();

@@ -83,7 +83,7 @@ void BuildAvatarTile(Node& node) {
 }
 
 void AddAvatarChoice(Node& windows) {
-  Node& body = Modal(Popup(windows, TypeWind::Meta_Battle_SetAvatar).canvas, "Avatars", {351, 456});
+  Node& body = Modal(Popup(windows, TypeWind::Meta_Battle_SetAvatar).canvas, "Avatars", {351, 476});
   Node& grid = Group(Well(body, Fill({-4, 0}), 14).node(), "Grid", Fill());
   grid.Add<GridLayout>(Grid{.cell = {58, 58}, .spacing = {5, 11}, .columns = 5, .align = Align::Center});
   grid.Add<M_SetAvatar>().tileTemplate = {"Avatar", BuildAvatarTile};
