@@ -34,10 +34,11 @@ M_Chest& AddPlace(Node& row, int index) {
   place.GOB_Closed = Holding(place, kSlateLight);
   place.Closed_time = Amount(Footer(*place.GOB_Closed), Fill(), "icons/clock", "", 12);
 
-  place.GOB_Time = Holding(place, kGreen.Shaded(0.85f));
-  place.Time_time = Label(Footer(*place.GOB_Time), Fill({2, 0}), "", Heading(13));
+  // Blue while it unlocks, since gold alone says that a chest is ready. Its clock runs.
+  place.GOB_Time = Holding(place, kBlue.Shaded(0.9f));
+  place.Time_time = Amount(Footer(*place.GOB_Time), Fill(), "icons/clock", "", 12);
   place.textLVL.back()->rect().Place(Align::TopLeft, {36, 16}, {4, -4});
-  Node& price = Panel(*place.GOB_Time, Put(Align::TopRight, {44, 24}, {2, 4}), kNavy, 10).node();
+  Node& price = Panel(*place.GOB_Time, Put(Align::TopRight, {42, 22}, {-2, -2}), kNavy, 10).node();
   place.Time_key = Amount(price, Fill({0, 0, 2, 1}), "icons/key", "", 12);
 
   place.GOB_needOpen = Holding(place, kGold);
