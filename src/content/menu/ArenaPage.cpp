@@ -79,8 +79,11 @@ void AddCupProgress(M_Arena& page, Node& details) {
   page.gobPlusLoss = page.textPlusLoss->node();
   page.gobPlusWin = page.textPlusWin->node();
 
-  page.gobArenaCompleted = Panel(details, Around(Align::Bottom, {176, 34}, {0, 62}), kGreen, 12).node();
-  Amount(*page.gobArenaCompleted, Fill({0, 0, 0, 1}), "icons/star", "Completed", 17);
+  // A flat plate, as the victory's, for a state and not a button.
+  page.gobArenaCompleted =
+      Plate(details, Around(Align::Bottom, {176, 34}, {0, 62}), kInk.WithAlpha(0.55f), 17).node();
+  Amount(*page.gobArenaCompleted, Fill({0, 0, 0, 1}), "icons/check", "Completed", 17)
+      .SetColor(Lerp(kGreen, kWhite, 0.35f));
 }
 
 void AddRewards(M_Arena& page, Node& details) {
