@@ -133,8 +133,9 @@ void Upgrade(Node& node) {
         .order = 1});
 }
 
+// Shorter than a figure is tall, so that a volley over a crowd reads as arrows and not as spears.
 SharedMesh Arrow() {
-  Brush arrow = NewModel().At(0, kChestHeight, 0);
+  Brush arrow = NewModel().At(0, kChestHeight, 0).Scaled(0.8f);
   arrow.With(kBark).Rod({0, 0, 14}, {0, 0, -6}, 1.8f, 1.8f, 3);
   arrow.With(Paint::Glow(kWhite)).Rod({0, 0, -5}, {0, 0, -16}, 4.2f, 0, 3);
   arrow.With(Paint::Glow(kIvory)).Face({{0, 2.2f, 7}, {-4.2f, 2.2f, 17}, {0, 2.2f, 14}, {4.2f, 2.2f, 17}});
