@@ -214,7 +214,7 @@ UnitShape Demon() {
   f.head.With(kSide).Graded(0.8f).Box({16, 14, 16});
   Patch(f.head.Mirrored().At(4, 9, 8.2f).Turned(0, 0, 22), kLamp, {5.5f, 3});
   Patch(f.head.At(0, 3.5f, 8.2f), kIvory, {9, 2.5f});
-  // Its horns are its level's colour, as large as its head's.
+  // Its horns wear its level's colour, where the level shows best.
   Horns(f.head, kTrim, 13);
   f.body.At(0, 13, 0).With(kTrim).Topless().Frustum(5, 10.4f, 11.5f, 3);
   Wings(f.body.At(0, 4, -2), Color::Hex(0x4F3566), 25);
