@@ -124,11 +124,14 @@ TEST_F(MatchTexts, EveryCardAndEveryNicknameFits) {
   }
   // A row of cards reads alike only if no card prints its words smaller than the others.
   const auto expectFullSize = [&](const CardTable& card) {
+    int faces = 0;
     for (UI_Card* face : runtime->tree().CurrentScene()->FindAllBelow<UI_Card>()) {
       if (face->typeCard != card.typeCard) continue;
+      ++faces;
       for (const Text* text : {&*face->tmpTitle, &*face->tmpDescription})
         EXPECT_EQ(text->Arranged().FontSize(), text->Style().size) << card.title << ": " << text->GetText();
     }
+    if (card.typeCard != TypeCard::not_) EXPECT_GT(faces, 0) << card.title;
   };
   for (const CardTable& card : Service<CardSaver>().Get_CardTableALL()) {
     Offer().ShowOneCard(card.typeCard, false);
