@@ -67,7 +67,6 @@ void AddUpgradeWindow(Node& windows) {
       PriceButton(body, "upgrade", Put(Align::Bottom, {196, 68}), kGreen, "Upgrade", "icons/gem");
   card.buttonUpgrade = upgrade.button;
   card.textPriceUpgrade = upgrade.price;
-  upgrade.button.onClick.Add(card, [&body] { body.Resolve<DoubleTapGuard>()->CoverLastTap(); });
 }
 
 void AddSlotChoice(Node& windows) {

@@ -42,8 +42,7 @@ int DataArenaMM::Get_Enter_Gem(int numberArena) {
 }
 
 void DataArenaMM::Save_ArenaSave() {
-  WriteFiles(list_ArenaSave);
-  OnChangeArena.Notify();
+  WriteFiles(list_ArenaSave, [this] { OnChangeArena.Notify(); });
 }
 
 std::vector<ArenaSave> DataArenaMM::Load() const { return ReadFiles().value_or(BeginArenaSave()); }

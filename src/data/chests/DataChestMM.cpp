@@ -42,8 +42,7 @@ bool DataChestMM::IS_haveEmptyPlace() const {
 }
 
 void DataChestMM::Save_ChestSave(bool isAnima) {
-  WriteFiles(list_ChestPlaceSave);
-  OnChangeChest.Notify(isAnima);
+  WriteFiles(list_ChestPlaceSave, [this, isAnima] { OnChangeChest.Notify(isAnima); });
 }
 
 std::vector<ChestPlaceSave> DataChestMM::Load() const { return ReadFiles().value_or(BeginChestSave()); }

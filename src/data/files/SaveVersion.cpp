@@ -1,6 +1,6 @@
 #include "data/files/SaveVersion.h"
 
-#include "engine/runtime/Runtime.h"
+#include "data/files/SaveJournal.h"
 
 namespace game {
 
@@ -9,7 +9,9 @@ constexpr const char* kPreference = "VERSION_DATA_MAIN";
 bool IsSaveVersionCurrent() { return engine::TheRuntime().preferences().Get(kPreference, 0) == kSaveVersion; }
 
 void MarkSaveVersionCurrent() {
-  if (!IsSaveVersionCurrent()) engine::TheRuntime().preferences().Set(kPreference, kSaveVersion);
+  if (IsSaveVersionCurrent()) return;
+  engine::TheRuntime().preferences().Draft(kPreference, kSaveVersion);
+  SaveJournal::Of().WritePreferences();
 }
 
 }  // namespace game

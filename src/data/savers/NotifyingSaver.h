@@ -16,8 +16,7 @@ class NotifyingSaver : public AbstractSaver<Kind, Record, Row, T> {
   using Base::Base;
 
   void Save() override {
-    Base::Save();
-    onChange.Notify();
+    this->WriteFiles(this->Get_list_Save(), [this] { onChange.Notify(); });
   }
 
  protected:

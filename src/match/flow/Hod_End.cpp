@@ -1,6 +1,6 @@
 #include "match/flow/Hod_End.h"
 
-#include "engine/flow/Waits.h"
+#include "data/files/SaveJournal.h"
 #include "engine/runtime/Runtime.h"
 #include "match/flow/ConfigManager.h"
 
@@ -14,11 +14,15 @@ void Hod_End::BookResult(bool isWin) {
   // A match that was played to its end counts as complete, whoever won.
   const int level = dataMainManager->Get<int>(DataMainPeremen::nLevel);
   TheRuntime().platform().publisher().LevelFinished(true, kReportedScore, level);
+  // The end mark, the result and the arena's win count reach the disk together or not at all.
+  SaveTogether together;
   dataMainManager->SetDataMain(DataMainPeremen::GAME_isPlayEnd, true, true);
   configManager->SetGEME_END(isWin);
 }
 
+// The show begins once the result is on the disk.
 Task Hod_End::PlayShow(TypeUIJust banner, TypeWind result, float revealTime, TypeUIJust wayOn) {
+  if (!IsEverythingSaved()) co_await UntilSaved();
   co_await Delay(kShowPause);
   uiJustManager->ShowUIJust(banner);
   co_await Delay(kShowPause);

@@ -8,6 +8,7 @@
 #include "data/Scenes.h"
 #include "data/arenas/DataArenaMM.h"
 #include "data/config/ConfigMM.h"
+#include "data/files/SaveJournal.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "framework/turns/HodManager.h"
@@ -33,8 +34,9 @@ void Hod_Loading::Enter() {
   dataMainManager->SetDataMain(GAME_isPlayStart, true, true);
   TheRuntime().platform().publisher().LevelStarted(dataMainManager->Get<int>(nLevel));
   InitServices();
+  // Play begins once the start mark is on the disk, so that leaving the app does abandon the match.
   tween::DelayedCall(
-      *this, kSettleTime, [this] { StartPlaying(); }, TimeBase::Unscaled);
+      *this, kSettleTime, [this] { AfterSaving(*this, [this] { StartPlaying(); }); }, TimeBase::Unscaled);
 }
 
 bool Hod_Loading::HasMatchToPlay() const {

@@ -10,6 +10,17 @@ ArenaSave& RecordOf(DataArenaMM& arenas, int numberArena) {
   return *record;
 }
 
+bool BookArenaWin(ArenaSave& record, const ArenaTable& arena) {
+  if (!record.isOpen || record.isComplete) return false;
+  record.countCurrentCup += arena.countCup_win;
+  return record.isComplete = record.countCurrentCup >= arena.countCup_max;
+}
+
+void BookArenaLoss(ArenaSave& record, const ArenaTable& arena) {
+  if (record.isOpen && !record.isComplete)
+    record.countCurrentCup = std::max(0, record.countCurrentCup - arena.countCup_loss);
+}
+
 void ShowLookOf(int indexArena, const ArenaLooks& looks) {
   constexpr std::array kLookOrder{0, 2, 1, 3};
   if (indexArena < 0) throw OutOfRangeError("indexArena");

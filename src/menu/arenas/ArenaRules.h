@@ -22,6 +22,12 @@ inline int HammersForCompletion(const ArenaTable& arena) {
 }
 inline int ChestForCompletion(const ArenaTable& arena) { return arena.Win_lvlChest + 1; }
 
+// An open arena that is not completed yet gains its cups, and is completed once they fill its bar: true
+// for the win that completes it.
+bool BookArenaWin(ArenaSave& record, const ArenaTable& arena);
+// An open arena that is not completed loses cups, down to 0.
+void BookArenaLoss(ArenaSave& record, const ArenaTable& arena);
+
 // One object for each of kPlayableFractions, in that order.
 using ArenaLooks = std::array<Ref<Node>, 4>;
 

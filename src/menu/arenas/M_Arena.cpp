@@ -43,7 +43,7 @@ void M_Arena::Init(int indexArena1, int needCupForOpen) {
 }
 
 void M_Arena::ShowState() {
-  const bool isComplete = Record().isComplete;
+  const bool isComplete = isCompleteShown = Record().isComplete;
   for (const Ref<Node>& part : {gobLock, gobNeedCup}) part->SetActive(!isOpen);
   for (const Ref<Node>& part : {gobiconInfo, gob_VictoryRewards}) part->SetActive(isOpen);
   for (const Ref<Node>& part : {gobViewCup, gobPlusWin, gobPlusLoss}) part->SetActive(isOpen && !isComplete);
@@ -75,15 +75,9 @@ void M_Arena::OpenArena() {
 }
 
 Task M_Arena::ArenaWin(CancellationToken token) {
-  ArenaSave& record = Record();
-  if (!record.isOpen) co_return;
-  const bool wasComplete = record.isComplete;
-  if (!wasComplete) {
-    record.countCurrentCup += Row().countCup_win;
-    record.isComplete = record.countCurrentCup >= Row().countCup_max;
-    dataArenaMM->Save_ArenaSave();
-    AnimateCups();
-  }
+  if (!Record().isOpen) co_return;
+  const bool wasComplete = isCompleteShown;
+  if (!wasComplete) AnimateCups();
   Fly_WIN(Row());
   co_await Delay(kCupBarSeconds, token);
   if (wasComplete || !Record().isComplete) co_return;
@@ -95,13 +89,8 @@ Task M_Arena::ArenaWin(CancellationToken token) {
 }
 
 Task M_Arena::ArenaLoss(CancellationToken token, bool isLossAuto) {
-  ArenaSave& record = Record();
-  if (!record.isOpen || (record.isComplete && isLossAuto)) co_return;
-  if (!record.isComplete) {
-    record.countCurrentCup = std::max(0, record.countCurrentCup - Row().countCup_loss);
-    dataArenaMM->Save_ArenaSave();
-    AnimateCups();
-  }
+  if (!Record().isOpen || (isCompleteShown && isLossAuto)) co_return;
+  if (!isCompleteShown) AnimateCups();
   if (!isLossAuto) Fly_LOSS(Row());
   co_await Delay(kCupBarSeconds, token);
 }
@@ -127,14 +116,15 @@ void M_Arena::Fly_Complete(const ArenaTable& arenaTable) {
   Fly(kHammers, hammers, hammers);
 }
 
-void M_Arena::Fly(const Currency& currency, int amount, int bookedOnLanding) {
+void M_Arena::Fly(const Currency& currency, int amount, int shownOnLanding) {
   constexpr int kMostParticles = 20;
   const auto fly = uiFlyManager->CreateFly(currency.fly);
   fly->countFly = std::min(amount, kMostParticles);
   // Adding 0 still tells the counter, which only now may show the new amount.
-  fly->callback = [page = Ref(*this), key = currency.key, bookedOnLanding] {
+  fly->callback = [page = Ref(*this), key = currency.key, shownOnLanding] {
     page->m_ActMM->isLockUpdateInfoRes = false;
-    page->dataMainManager->PlusDataMain(key, bookedOnLanding, true);
+    page->m_ActMM->ReleaseHeldBack(key, shownOnLanding);
+    page->dataMainManager->PlusDataMain(key, 0, true);
   };
   fly->DoShow__pixel(node().Position())
       .DoFlyRandom(0.5f, 0.02f, 0.06f)

@@ -1,5 +1,6 @@
 // One page of the carousel: an arena that is locked, open or completed. It also plays the arena's share
-// of a post-match sequence, in which it books the arena's own cups and the completion bonus.
+// of a post-match sequence: it shows the arena's own cups and the completion bonus, which the sequence
+// has booked, going from what the page showed before to what is booked.
 #pragma once
 
 #include "data/chests/DataChestMM.h"
@@ -29,6 +30,8 @@ class M_Arena : public AbstractBehaviour {
   // The cups suffice, and it is not open yet.
   bool isNeedOpen = false;
   TypeFraction typeFaction{};
+  // As the page shows it, which a sequence may have changed since.
+  bool isCompleteShown = false;
 
   // `needCupForOpen` counts every cup ever won.
   void Init(int indexArena1, int needCupForOpen);
@@ -38,7 +41,7 @@ class M_Arena : public AbstractBehaviour {
   Task ArenaWin(CancellationToken token);
   Task ArenaLoss(CancellationToken token, bool isLossAuto);
 
-  // The first two only show what the sequence has booked; the bonus is booked as it lands.
+  // They show what the sequence has booked; the labels take the bonus in as it lands.
   void Fly_WIN(const ArenaTable& arenaTable);
   void Fly_LOSS(const ArenaTable& arenaTable);
   void Fly_Complete(const ArenaTable& arenaTable);
@@ -52,7 +55,7 @@ class M_Arena : public AbstractBehaviour {
   void ShowLook();
   void ShowCups(int cups);
   void AnimateCups();
-  void Fly(const Currency& currency, int amount, int bookedOnLanding = 0);
+  void Fly(const Currency& currency, int amount, int shownOnLanding = 0);
 
   static const Currency kGems, kHammers, kKeys;
 

@@ -1,6 +1,7 @@
 #include "menu/begin/SceneBegin_C.h"
 
 #include "data/Scenes.h"
+#include "data/files/SaveJournal.h"
 #include "data/progress/HandOver.h"
 #include "engine/runtime/Runtime.h"
 
@@ -24,9 +25,10 @@ void SceneBegin_C::GO() {
   sceneManager->LoadSceneAsync(kMenuScene);
 }
 
+// Not before the tutorial's arena is on the disk: a match that the next start cannot see would be lost.
 void SceneBegin_C::EnterTutorial() {
   ResetHandOver(*dataMainManager, 1);
-  sceneManager->LoadSceneAsync(kMatchScene);
+  AfterSaving(*this, [this] { sceneManager->LoadSceneAsync(kMatchScene); });
 }
 
 }  // namespace game

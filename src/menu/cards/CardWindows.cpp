@@ -1,5 +1,6 @@
 #include "menu/cards/CardWindows.h"
 
+#include "data/files/SaveJournal.h"
 #include "menu/cards/UpgradeRule.h"
 
 namespace game {
@@ -25,6 +26,8 @@ void M_WindCard::UpdateInfo() {
 void M_WindCard::ClickUpgrade() {
   CardSave& card = cardSaver->Get_CardSave(typeCard);
   if (CanUpgrade(card, Gems())) {
+    // The new level and the gems it cost land together.
+    SaveTogether together;
     const int price = card.GetPrice_lvlCard();
     card.upgradePoints -= PointsToUpgrade(card);
     ++card.lvlCard;

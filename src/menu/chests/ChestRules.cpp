@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigMM.h"
 #include "engine/base/Format.h"
+#include "framework/utilities/ListExtensions.h"
 #include "framework/utilities/Rand.h"
 
 namespace game {
@@ -33,6 +34,26 @@ ChestRoll RollChest(const ChestTable& chest) {
   roll.parcels = {first, second, total - first - second};
   for (int& parcel : roll.parcels) parcel = parcel < 1 ? 1 : std::min(parcel, chest.countCard.y);
   return roll;
+}
+
+ChestPrize GrantChest(const ChestTable& chest, IDataMainManager& progress, CardSaver& cardSaver) {
+  ChestPrize prize{.roll = RollChest(chest)};
+  progress.PlusDataMain(DataMainPeremen::Meta_Gem, prize.roll.gems, false);
+  progress.PlusDataMain(DataMainPeremen::Meta_hamer, prize.roll.hammers, false);
+
+  std::vector<CardSave*> cards;
+  for (CardSave& card : cardSaver.Get_CardSaveS()) {
+    if (card.isOpenCard && cardSaver.Get_CardTable(card.typeCard).isCanProkachka) cards.push_back(&card);
+  }
+  ListExtensions::Randomizer(cards);
+  for (int k = 0; k < ChestRoll::kParcels; ++k) {
+    int& parcel = prize.roll.parcels[k];
+    if (k >= std::ssize(cards)) parcel = 0;
+    if (parcel == 0) continue;
+    cards[k]->upgradePoints += parcel;
+    prize.cards[k] = cards[k]->typeCard;
+  }
+  return prize;
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "data/chests/DataChestMM.h"
+#include "data/progress/IDataMainManager.h"
+#include "data/savers/CardSaver.h"
 
 namespace game {
 
@@ -25,5 +27,15 @@ struct ChestRoll {
 };
 
 ChestRoll RollChest(const ChestTable& chest);
+
+// What a chest gave: its roll, and the card each parcel went to. A parcel that found no card is 0.
+struct ChestPrize {
+  ChestRoll roll;
+  std::array<TypeCard, ChestRoll::kParcels> cards{};
+};
+
+// Rolls a chest and books it without saving: the gems and hammers, and each parcel on another of the
+// open cards that can be upgraded, drawn at random.
+ChestPrize GrantChest(const ChestTable& chest, IDataMainManager& progress, CardSaver& cardSaver);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "menu/chests/M_ChestMM.h"
 
+#include "data/files/SaveJournal.h"
+
 namespace game {
 
 void M_ChestMM::OnCreate() {
@@ -7,7 +9,9 @@ void M_ChestMM::OnCreate() {
 }
 
 void M_ChestMM::UpdateAllChest(bool isAnim) {
-  for (const Ref<M_Chest>& place : MChestS) place->Set_Update(isAnim);
+  for (int index = 0; const Ref<M_Chest>& place : MChestS) {
+    if (index++ != arrivingPlace) place->Set_Update(isAnim);
+  }
 }
 
 bool M_ChestMM::AddChest(int lvlChest, bool isAnima) {
@@ -19,10 +23,25 @@ bool M_ChestMM::AddChest(int lvlChest, bool isAnima) {
   return true;
 }
 
+std::optional<int> M_ChestMM::BookChest(int lvlChest) {
+  const auto& places = dataChestMM->Get_list_ChestPlaceSave();
+  const auto free = std::ranges::find(places, false, &ChestPlaceSave::isHaveChest);
+  if (free == places.end()) return {};
+  arrivingPlace = free->indexPlace;
+  AddChest(lvlChest, false);
+  return arrivingPlace;
+}
+
+void M_ChestMM::ShowArrival(int indexPlace) {
+  arrivingPlace.reset();
+  At(MChestS, indexPlace)->Set_Update(true);
+}
+
 void M_ChestMM::OpenChest(int indexPlace) {
   ChestPlaceSave& place = PlaceAt(*dataChestMM, indexPlace);
   if (!place.isHaveChest || !PayToOpen(place)) return;
-  // The chest leaves its file before the rewards enter theirs, so that no restart can open it again.
+  // The keys, the empty place and the rewards that the window grants land together.
+  SaveTogether together;
   const int lvlChest = place.have_lvlChest;
   place.Set_empty();
   dataChestMM->Save_ChestSave(false);

@@ -1,5 +1,6 @@
 // The row of chest places. The records belong to DataChestMM: the row steps them on, has them saved,
-// and redraws when it hears that they were.
+// and redraws when it hears that they were. A chest that a win has booked keeps its place's old look
+// until the win shows it arriving.
 #pragma once
 
 #include "data/progress/IDataMainManager.h"
@@ -15,6 +16,10 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
 
   // False, and the chest is lost, when no place is free.
   bool AddChest(int lvlChest, bool isAnima);
+  // Puts the chest on the first free place and saves, but shows it only with ShowArrival. Nothing, and
+  // the chest is lost, when no place is free.
+  std::optional<int> BookChest(int lvlChest);
+  void ShowArrival(int indexPlace);
   // Costs keys unless the chest is ready; does nothing with too few.
   void OpenChest(int indexPlace);
   void UpdateAllChest(bool isAnim);
@@ -26,6 +31,8 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
 
  private:
   bool PayToOpen(const ChestPlaceSave& place);
+
+  std::optional<int> arrivingPlace;
 
   Inject<DataChestMM> dataChestMM{this};
   Inject<IDataMainManager> dataMainManager{this};

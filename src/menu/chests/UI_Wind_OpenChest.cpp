@@ -1,7 +1,7 @@
 #include "menu/chests/UI_Wind_OpenChest.h"
 
+#include "data/files/SaveJournal.h"
 #include "engine/runtime/Runtime.h"
-#include "framework/utilities/ListExtensions.h"
 #include "match/offer/UI_Card.h"
 
 namespace game {
@@ -22,12 +22,22 @@ void UI_Wind_OpenChest::OnStart() {
 }
 
 void UI_Wind_OpenChest::UpdateParam(int have_lvlChest, int) {
+  ChestPrize prize;
+  {
+    SaveTogether together;
+    prize = GrantChest(dataChestMM->Get_ChestTable(have_lvlChest), *dataMainManager, *cardSaver);
+    cardSaver->Save();
+    dataMainManager->Save();
+  }
+  ShowGranted(have_lvlChest, prize);
+}
+
+void UI_Wind_OpenChest::ShowGranted(int lvlChest, const ChestPrize& prize) {
   vibroManager->Vibro(HapticPreset::Success);
-  const ChestTable& chest = dataChestMM->Get_ChestTable(have_lvlChest);
-  DropChest(chest);
+  DropChest(dataChestMM->Get_ChestTable(lvlChest));
   nEtap = 0;
   PutRewardsAway();
-  Grant(RollChest(chest));
+  ShowRewards(prize);
 }
 
 void UI_Wind_OpenChest::DropChest(const ChestTable& chest) {
@@ -42,35 +52,20 @@ void UI_Wind_OpenChest::DropChest(const ChestTable& chest) {
   tween::Fade(*imageMainChest, 1, kDropSeconds).From(0.f);
 }
 
-void UI_Wind_OpenChest::Grant(const ChestRoll& roll) {
-  rewards[kGems].amount = roll.gems;
-  rewards[kHammers].amount = roll.hammers;
-  dataMainManager->PlusDataMain(DataMainPeremen::Meta_Gem, roll.gems, false);
-  dataMainManager->PlusDataMain(DataMainPeremen::Meta_hamer, roll.hammers, false);
-  GrantParcels(roll);
-  for (const Reward& reward : rewards) ShowNumber(*reward.text, reward.amount);
-  cardSaver->Save();
-  dataMainManager->Save();
-}
-
-void UI_Wind_OpenChest::GrantParcels(const ChestRoll& roll) {
-  std::vector<CardSave*> cards;
-  for (CardSave& card : cardSaver->Get_CardSaveS()) {
-    if (card.isOpenCard && cardSaver->Get_CardTable(card.typeCard).isCanProkachka) cards.push_back(&card);
-  }
-  ListExtensions::Randomizer(cards);
-
+void UI_Wind_OpenChest::ShowRewards(const ChestPrize& prize) {
+  rewards[kGems].amount = prize.roll.gems;
+  rewards[kHammers].amount = prize.roll.hammers;
   for (int k = 0; k < ChestRoll::kParcels; ++k) {
     Reward& parcel = rewards[kFirstParcel + k];
-    parcel.amount = k < std::ssize(cards) ? roll.parcels[k] : 0;
+    parcel.amount = prize.roll.parcels[k];
     if (parcel.amount == 0) continue;
-    cards[k]->upgradePoints += parcel.amount;
     EmptyHolder(*parcel.cardHolder);
-    UI_Card::Create(cardSaver->Get_CardTable(cards[k]->typeCard), *parcel.cardHolder)
+    UI_Card::Create(cardSaver->Get_CardTable(prize.cards[k]), *parcel.cardHolder)
         .node()
         .SetLocalScale(Vec3(0.5f))
         .SetLocalPosition(kOne);
   }
+  for (const Reward& reward : rewards) ShowNumber(*reward.text, reward.amount);
 }
 
 void UI_Wind_OpenChest::ClickbutonMain() {

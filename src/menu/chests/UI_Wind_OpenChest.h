@@ -1,5 +1,6 @@
 // The window that opens a chest. It rolls, grants and saves the rewards the moment it is sent a chest
-// level, and then shows them one tap at a time, so leaving in the middle loses nothing.
+// level, and then shows them one tap at a time, so leaving in the middle loses nothing. It can also show
+// a chest that was granted before, with a win.
 #pragma once
 
 #include "data/progress/IDataMainManager.h"
@@ -33,6 +34,7 @@ class UI_Wind_OpenChest : public WindStd {
   std::array<Ref<Node>, kRewards> endPos;
 
   void UpdateParam(int have_lvlChest, int indexParam) override;
+  void ShowGranted(int lvlChest, const ChestPrize& prize);
   void ClickbutonMain();
 
   void OnStart() override;
@@ -41,8 +43,7 @@ class UI_Wind_OpenChest : public WindStd {
   enum { kSummaryStep = kRewards, kClosingStep };
 
   void DropChest(const ChestTable& chest);
-  void Grant(const ChestRoll& roll);
-  void GrantParcels(const ChestRoll& roll);
+  void ShowRewards(const ChestPrize& prize);
   bool IsDropped(int index) const { return index >= kFirstParcel && rewards[index].amount == 0; }
   void Reveal(const Reward& reward);
   void ShowSummary();

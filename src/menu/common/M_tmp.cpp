@@ -19,6 +19,10 @@ void M_tmp::Do(On<IOnChangeDataMain>, DataMainPeremen key, const DataMainValue&,
   if (key == dataMainPeremen && !m_ActMM->isLockUpdateInfoRes) Show(newValue);
 }
 
-void M_tmp::Show(const DataMainValue& value) { text->SetText(std::visit(PlainText{}, value)); }
+void M_tmp::Show(const DataMainValue& value) {
+  const int* number = std::get_if<int>(&value);
+  text->SetText(number ? Format("{0}", m_ActMM->Shown(dataMainPeremen, *number))
+                       : std::visit(PlainText{}, value));
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "menu/entry/OpponentSearch.h"
 
 #include "data/Scenes.h"
+#include "data/files/SaveJournal.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/utilities/Rand.h"
 
@@ -20,7 +21,8 @@ void M_Wind_FindOpponent::OnOpenWind() {
   dataMainManager->SetDataMain(DataMainPeremen::Game_Gold, 0, false);
   tween::DelayedCall(
       *this, Rand::Float(kShortestSearch, kLongestSearch),
-      [this] { sceneManager->LoadSceneAsync(kMatchScene); }, TimeBase::Unscaled);
+      [this] { AfterSaving(*this, [this] { sceneManager->LoadSceneAsync(kMatchScene); }); },
+      TimeBase::Unscaled);
 }
 
 void M_FindOpp::Do(On<IOnStateActivate>) {

@@ -1,13 +1,16 @@
 #include "menu/leagues/M_WindRanksMini.h"
 
 #include "menu/leagues/M_liga.h"
+#include "menu/results/M_ActMM.h"
 
 namespace game {
 
 int M_WindRanksMini::Get_indexPL(int countCup) const {
-  const std::vector<LiderSave>& board = dataLigaMM->Get_listLiderSave();
+  const std::vector<LiderSave>& board = Board();
   return std::min(IndexAmong(board, countCup), static_cast<int>(board.size()) - 1);
 }
+
+const std::vector<LiderSave>& M_WindRanksMini::Board() const { return m_ActMM->BoardShown(); }
 
 void M_WindRanksMini::TryUpdateAll(int countCup_From) {
   constexpr int kReach = 50;
@@ -16,7 +19,7 @@ void M_WindRanksMini::TryUpdateAll(int countCup_From) {
   textTitle->SetText(league.nameLiga);
   imageIcon1->sprite = league.sprite;
 
-  const std::vector<LiderSave>& board = dataLigaMM->Get_listLiderSave();
+  const std::vector<LiderSave>& board = Board();
   const int middle = Get_indexPL(Cups());
   const int firstPlace = std::max(middle - kReach, 1);
   const int lastPlace = std::min(middle + kReach, static_cast<int>(board.size()));

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class M_ActMM;
+
 class M_WindRanksMini : public RankBoard {
  public:
   // Floats above the list.
@@ -20,6 +22,9 @@ class M_WindRanksMini : public RankBoard {
   void Glide(Ref<Node> oldRow, Ref<Node> newRow);
   void Follow(const Node& oldRow, const Node& newRow, float share);
   void CloseSoon();
+  const std::vector<LiderSave>& Board() const;
+
+  Inject<M_ActMM> m_ActMM{this};
 };
 
 }  // namespace game

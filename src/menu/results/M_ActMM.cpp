@@ -1,10 +1,12 @@
 #include "menu/results/M_ActMM.h"
 
 #include "data/Scenes.h"
+#include "data/files/SaveJournal.h"
 #include "data/progress/HandOver.h"
 #include "engine/platform/Platform.h"
 #include "match/flow/ConfigManager.h"
 #include "menu/chests/M_ChestMM.h"
+#include "menu/chests/UI_Wind_OpenChest.h"
 #include "menu/leagues/M_liga.h"
 #include "menu/profile/M_Experience.h"
 
@@ -85,23 +87,23 @@ Task M_ActMM::StartAct_WIN(int numberArena) {
   const int level = Progress(nLevel);
   const int cupsBefore = Progress(Meta_CupCurent), experienceBefore = Progress(Meta_Experience);
   m_ArenaMM->Init(numberArena - 1);
-  BookWin(arena, wasComplete);
-  co_await NextFrame(cts.Token());
+  const WinBooking booked = BookWin(arena, wasComplete);
+  co_await UntilBooked();
 
-  if (!wasComplete) {
-    if (level >= kRanksLevel) co_await ShowWindow(TypeWind::Meta_RanksMini, cupsBefore);
-    StoreLeagueOfCups();
-  }
+  if (!wasComplete && level >= kRanksLevel) co_await ShowWindow(TypeWind::Meta_RanksMini, cupsBefore);
+  boardBefore.reset();
   co_await ShowLeagueBar(cupsBefore);
   if (level >= kExperienceLevel) co_await ShowExperienceBar(experienceBefore);
 
   co_await FadeIn({canvasGroup_Arena});
   co_await m_ArenaMM->Get_MArena(numberArena - 1).ArenaWin(cts.Token());
-  if (!wasComplete && RecordOf(*dataArenaMM, numberArena).isComplete)
-    co_await ShowWindow(TypeWind::Meta_OpenChest, ChestForCompletion(arena));
+  if (booked.completionChest) co_await ShowCompletionChest(arena, *booked.completionChest);
 
   co_await FadeIn({canvasGroup_Chest});
-  if (m_ChestMM->AddChest(arena.Win_lvlChest, true)) co_await Pause(2);
+  if (booked.chestPlace) {
+    m_ChestMM->ShowArrival(*booked.chestPlace);
+    co_await Pause(2);
+  }
   co_await TRY_ArenaOpen();
   co_await FadeIn({canvasGroup_MainButton});
 }
@@ -111,7 +113,7 @@ Task M_ActMM::PlayLoss(int numberArena, bool isAbandoned) {
   const int cupsBefore = Progress(Meta_CupCurent), experienceBefore = Progress(Meta_Experience);
   m_ArenaMM->Init(numberArena - 1);
   BookLoss(arena, isAbandoned);
-  co_await NextFrame(cts.Token());
+  co_await UntilBooked();
 
   co_await ShowLeagueBar(cupsBefore);
   if (!isAbandoned) co_await ShowExperienceBar(experienceBefore);
@@ -120,36 +122,90 @@ Task M_ActMM::PlayLoss(int numberArena, bool isAbandoned) {
   co_await FadeIn({canvasGroup_MainButton, canvasGroup_Chest});
 }
 
-// The rewards and the cleared keys go into one save, so that no restart books a match twice.
-void M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) {
+// Everything a win brings lands in one go with the cleared keys, across all the files it touches, so
+// that no restart books it twice or in part. A win chest that finds no free place is lost.
+M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) {
+  SaveTogether together;
   Book(STAT_countWin, 1);
   Book(Meta_Gem, arena.Win_Gem);
   Book(Meta_hamer, HammersForWin(arena));
   Book(Meta_key, arena.Win_Key);
   Book(Meta_Experience, ExperienceForWin(wasComplete));
+  WinBooking booked;
   if (!wasComplete) {
     Book(Meta_CupCurent, arena.countCup_win);
     Book(Meta_CupOnlyPlus, arena.countCup_win);
+    StoreLeagueOfCups();
+    if (BookArenaWin(RecordOf(*dataArenaMM, arena.numberArena), arena)) BookCompletion(arena, booked);
+    dataArenaMM->Save_ArenaSave();
   }
+  booked.chestPlace = m_ChestMM->BookChest(arena.Win_lvlChest);
   ResetHandOver(*dataMainManager);
+  return booked;
+}
+
+// The bonus shows as its flies land, the chest's prizes as its window opens.
+void M_ActMM::BookCompletion(const ArenaTable& arena, WinBooking& booked) {
+  BookHeldBack(Meta_Gem, GemsForCompletion(arena));
+  BookHeldBack(Meta_hamer, HammersForCompletion(arena));
+  const ChestTable& chest = dataChestMM->Get_ChestTable(ChestForCompletion(arena));
+  const ChestPrize& prize = booked.completionChest.emplace(GrantChest(chest, *dataMainManager, *cardSaver));
+  heldBack[Meta_Gem] += prize.roll.gems;
+  heldBack[Meta_hamer] += prize.roll.hammers;
+  cardSaver->Save();
 }
 
 void M_ActMM::BookLoss(const ArenaTable& arena, bool isAbandoned) {
-  const bool isComplete = RecordOf(*dataArenaMM, arena.numberArena).isComplete;
+  SaveTogether together;
+  ArenaSave& record = RecordOf(*dataArenaMM, arena.numberArena);
+  const bool isComplete = record.isComplete;
   Book(STAT_countLost, 1);
   if (!isAbandoned) {
     Book(Meta_key, KeysForLoss(arena));
     Book(Meta_Experience, ExperienceForLoss(isComplete));
   }
   if (!isComplete) Book(Meta_CupCurent, -arena.countCup_loss);
+  BookArenaLoss(record, arena);
+  dataArenaMM->Save_ArenaSave();
   ResetHandOver(*dataMainManager);
 }
 
+// The league's new board is shown only after the board of the league that the player leaves.
 void M_ActMM::StoreLeagueOfCups() {
   const int league = LeagueOf(*dataLigaMM, Progress(Meta_CupCurent)).lvlLiga;
   if (league == Progress(Meta_lvlLiga)) return;
-  dataMainManager->SetDataMain(Meta_lvlLiga, league, true);
+  dataMainManager->SetDataMain(Meta_lvlLiga, league, false);
+  boardBefore = dataLigaMM->Get_listLiderSave();
   dataLigaMM->Set_LiderBoard(league);
+}
+
+// Nothing is shown before the booking is on the disk.
+Task M_ActMM::UntilBooked() {
+  co_await NextFrame(cts.Token());
+  if (!IsEverythingSaved()) co_await UntilSaved(cts.Token());
+}
+
+Task M_ActMM::ShowCompletionChest(const ArenaTable& arena, ChestPrize prize) {
+  windManager->OpenWind(TypeWind::Meta_OpenChest);
+  node().SceneRoot().GetBelow<UI_Wind_OpenChest>(Reach::All).ShowGranted(ChestForCompletion(arena), prize);
+  for (const auto& [key, amount] : {std::pair{Meta_Gem, prize.roll.gems}, {Meta_hamer, prize.roll.hammers}}) {
+    ReleaseHeldBack(key, amount);
+    dataMainManager->PlusDataMain(key, 0, false);
+  }
+  co_await UntilClosed(TypeWind::Meta_OpenChest);
+}
+
+int M_ActMM::Shown(DataMainPeremen key, int value) const {
+  const auto held = heldBack.find(key);
+  return held == heldBack.end() ? value : value - held->second;
+}
+
+void M_ActMM::ReleaseHeldBack(DataMainPeremen key, int amount) {
+  if (amount != 0 && (heldBack[key] -= amount) == 0) heldBack.erase(key);
+}
+
+const std::vector<LiderSave>& M_ActMM::BoardShown() const {
+  return boardBefore ? *boardBefore : dataLigaMM->Get_listLiderSave();
 }
 
 Task M_ActMM::ShowLeagueBar(int cupsBefore) {
@@ -213,6 +269,7 @@ void M_ActMM::DEBAG_WIN(bool isWin) {
   const int fee = dataArenaMM->Get_Enter_Gem(page.nomerArena);
   if (!page.isOpen || Progress(Meta_Gem) < fee) return;
 
+  SaveTogether together;
   Book(Meta_Gem, -fee);
   dataMainManager->SetDataMain(GAME_numberArena, page.nomerArena, false);
   dataMainManager->SetDataMain(GAME_isPlayStart, true, false);
@@ -225,7 +282,7 @@ void M_ActMM::DEBAG_WIN(bool isWin) {
     if (place.Holds(StatusChest::processOpen)) place.have_timeStartOpen -= kSkippedTicks;
   }
   dataChestMM->Save_ChestSave(false);
-  sceneManager->LoadSceneAsync(kBeginScene);
+  AfterSaving(*this, [this] { sceneManager->LoadSceneAsync(kBeginScene); });
 }
 
 }  // namespace game

@@ -1,12 +1,16 @@
 // The post-match director. When the menu starts it reads the hand-over keys and plays the sequence of a
 // win, a loss or an abandoned match; with none pending it shows the best arena and opens those that are
-// due. A sequence books and saves its rewards first, so its animations only show them.
+// due. A sequence books all that the match brings, and clears the keys, in one save that lands whole or
+// not at all; its animations then only show what is booked, each at its moment, so the labels hold back
+// what has not yet been shown.
 #pragma once
 
 #include "data/leagues/DataLigaMM.h"
+#include "data/savers/CardSaver.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/windows/WindManager.h"
 #include "menu/arenas/M_ArenaMM.h"
+#include "menu/chests/ChestRules.h"
 
 namespace game {
 
@@ -22,6 +26,12 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   Ref<CanvasGroup> canvasGroup_Experience, canvasGroup_Arena, canvasGroup_MainButton, canvasGroup_Chest;
   // Holds the value labels still until a reward has flown to them.
   bool isLockUpdateInfoRes = false;
+
+  // What the labels show of a value: less what is booked but not yet shown.
+  int Shown(DataMainPeremen key, int value) const;
+  void ReleaseHeldBack(DataMainPeremen key, int amount);
+  // The league board as the player knew it before the win that changed the league.
+  const std::vector<LiderSave>& BoardShown() const;
 
   void StartAct() { StartAct1().Forget(); }
   Task StartAct_WIN(int numberArena);
@@ -40,6 +50,11 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
 
  private:
   enum class Outcome { None, Win, Loss, Abandoned };
+  // What a win booked that it shows later.
+  struct WinBooking {
+    std::optional<ChestPrize> completionChest;
+    std::optional<int> chestPlace;
+  };
 
   Task StartAct1();
   Outcome PendingOutcome() const;
@@ -49,9 +64,12 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   int BestArenaPage() const;
 
   Task PlayLoss(int numberArena, bool isAbandoned);
-  void BookWin(const ArenaTable& arena, bool wasComplete);
+  WinBooking BookWin(const ArenaTable& arena, bool wasComplete);
+  void BookCompletion(const ArenaTable& arena, WinBooking& booked);
   void BookLoss(const ArenaTable& arena, bool isAbandoned);
   void StoreLeagueOfCups();
+  Task UntilBooked();
+  Task ShowCompletionChest(const ArenaTable& arena, ChestPrize prize);
   Task ShowLeagueBar(int cupsBefore);
   Task ShowExperienceBar(int experienceBefore);
   Task ShowWindow(TypeWind window, int value);
@@ -61,6 +79,10 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
 
   int Progress(DataMainPeremen key) const { return dataMainManager->Get<int>(key); }
   void Book(DataMainPeremen key, int amount) { dataMainManager->PlusDataMain(key, amount, false); }
+  void BookHeldBack(DataMainPeremen key, int amount) {
+    Book(key, amount);
+    heldBack[key] += amount;
+  }
 
   Inject<ISceneStateManager> sceneStateManager{this};
   Inject<M_ArenaMM> m_ArenaMM{this};
@@ -72,7 +94,10 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   Inject<DataLigaMM> dataLigaMM{this};
   Inject<ISceneManager> sceneManager{this};
   Inject<ConfigManager> configManager{this};
+  Inject<CardSaver> cardSaver{this};
   CancellationSource cts;
+  std::map<DataMainPeremen, int> heldBack;
+  std::optional<std::vector<LiderSave>> boardBefore;
   // A sequence animates the bars itself.
   bool isLockUpdate = false;
 };

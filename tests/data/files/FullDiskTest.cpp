@@ -45,19 +45,32 @@ class FullDiskTest : public RuntimeTest {
   const std::filesystem::path folder = fmt::format("{}gridhold_full_disk_{}", testing::TempDir(), getpid());
 };
 
-TEST_F(FullDiskTest, AShortWriteIsAnErrorAndKeepsTheOldSave) {
-  IDataMainManager& progress = Launch();
-  progress.SetDataMain(DataMainPeremen::Meta_Gem, 10, true);
-  const auto saveOnAFullDisk = [&] {
-    ShortWrites(), progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
-  };
-  EXPECT_THAT(saveOnAFullDisk,
-              testing::ThrowsMessage<FileError>(testing::HasSubstr("DataMain.bin was not saved")));
-  EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), 10);
+TEST_F(FullDiskTest, AShortWriteKeepsTheOldSaveUntilThereIsRoomForTheNewOne) {
+  for (const bool isFreed : {false, true}) {
+    IDataMainManager& progress = Launch();
+    progress.SetDataMain(DataMainPeremen::Meta_Gem, 10, true);
+    {
+      ShortWrites full;
+      progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
+      Seconds(3);
+    }
+    // Said once, however often it is tried.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("DataMain.bin was not saved")));
+    if (isFreed) Seconds(1.1);
+    EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), isFreed ? 20 : 10);
+  }
 }
 
-TEST_F(FullDiskTest, AFirstStartThatCannotWriteIsRefused) {
-  EXPECT_THROW((ShortWrites(), Launch()), FileError);
+TEST_F(FullDiskTest, AFirstStartThatCannotWriteGoesOnAndWritesOnceThereIsRoom) {
+  {
+    ShortWrites full;
+    Launch().SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
+  }
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  Seconds(1.1);
+  EXPECT_TRUE(IsEverythingSaved());
+  EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), 20);
+  EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
 }
 
 TEST_F(FullDiskTest, AVersionKeyThatCouldNotBeWrittenGoesWithTheNextSave) {
@@ -67,6 +80,16 @@ TEST_F(FullDiskTest, AVersionKeyThatCouldNotBeWrittenGoesWithTheNextSave) {
   EXPECT_EQ(TakeErrors().size(), 1u);
   progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
   EXPECT_EQ(Launch().Get<int>(DataMainPeremen::Meta_Gem), 20);
+}
+
+TEST_F(FullDiskTest, AVersionKeyThatCouldNotBeWrittenIsTriedAgainByItself) {
+  Restart();
+  Spawn().Add<DataMainManager>();
+  ShortWrites(), Frames();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  Seconds(1.1);
+  Restart();
+  EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
 }
 
 }  // namespace

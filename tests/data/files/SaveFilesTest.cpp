@@ -149,13 +149,11 @@ TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent)
                                  operation));
         LaunchOn(start);
         files().Arm(fault, operation);
-        bool isReportedSaved = true;
-        try {
-          SaveGems(20);
-        } catch (const FileError&) {
-          isReportedSaved = false;
-        }
+        SaveGems(20);
+        const bool isReportedSaved = IsEverythingSaved();
         hasStruck = files().hasStruck;
+        // A refused save says so in the log.
+        ASSERT_EQ(TakeErrors().size(), isReportedSaved ? 0u : 1u);
         ASSERT_TRUE(hasStruck || isReportedSaved);
         Launch();
         ASSERT_THAT(Gems(), AnyOf(20, isReportedSaved ? 20 : 10));

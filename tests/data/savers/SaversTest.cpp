@@ -40,9 +40,11 @@ TEST_F(SaversTest, ACardIsChangedInPlaceAndAnnouncedOnlyWhenItIsSaved) {
   cards.Get_CardSave(kCard) = {kCard, 3, 17, false};
   EXPECT_EQ(cards.Get_CardTable(kCard).CardSaveBegin.lvlCard, 1);
 
+  // Refused by the disk, the save is told of only when it lands after all.
   files().Arm(FaultyFiles::Fault::Fails, 0);
-  EXPECT_THROW(cards.Save(), FileError);
+  cards.Save();
   EXPECT_TRUE(listener.heard.empty());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("CardSave.bin was not saved")));
   cards.Save();
   EXPECT_EQ(listener.heard.size(), 1u);
 

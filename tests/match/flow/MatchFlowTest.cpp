@@ -1,5 +1,9 @@
 #include "battle/units/UnitOne.h"
+#include "data/chests/DataChestMM.h"
 #include "data/config/ConfigMM.h"
+#include "data/leagues/DataLigaMM.h"
+#include "data/progress/HandOver.h"
+#include "data/savers/CardSaver.h"
 #include "data/savers/FractionSaver.h"
 #include "engine/ui/Canvas.h"
 #include "match/MatchTest.h"
@@ -153,28 +157,6 @@ TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
   EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 1);
 }
 
-TEST_F(MatchFlow, AKillWhileAWinIsBookedNeverLeavesItsRewardWithoutItsLevel) {
-  StartAlone();
-  const int level = Progress().Get<int>(nLevel);
-  const auto saves = dynamic_cast<MemoryFiles&>(platform.files()).contents;
-  runtime.reset();
-  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
-  for (int operation = 0; operation == 0 || files.hasStruck; ++operation) {
-    files.contents = saves;
-    StartAlone();
-    Set(GAME_isPlayEnd, true);
-    files.Arm(FaultyFiles::Fault::StopsThere, operation);
-    try {
-      Service<ConfigManager>().SetGEME_END(true);
-    } catch (const FileError&) {
-    }
-    files.Disarm();
-    Launch();
-    if (Progress().Get<bool>(GAME_isHaveReward_win))
-      EXPECT_EQ(Progress().Get<int>(nLevel), level + 1) << operation;
-  }
-}
-
 TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
   // Nobody has an army, so the player wins the last battle.
   StartAlone();
@@ -242,6 +224,179 @@ TEST_F(MatchFlow, ResultsMoveTheDifficulty) {
   EXPECT_FALSE(Progress().Get<bool>(GAME_isHaveReward_win));
   EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 0);
 }
+
+// A won match is killed at each operation on its files, from its last battle until the menu has shown
+// the win; the next start must find all of each booking or none of it, and book it once.
+using testing::AllOf;
+using testing::Ge;
+using testing::Lt;
+
+// Each test takes every kShards-th kill point, so that they run side by side.
+constexpr int kShards = 6;
+
+class KilledWin : public MatchFlow, public testing::WithParamInterface<std::tuple<bool, int>> {
+ protected:
+  // All that the end of a match and the sequence after it book, over every file they touch.
+  struct Booked {
+    bool started, ended, won;
+    int arena, level, arenaWins, wins, losses, gems, hammers, keys, experience, cups, cupsEver, league;
+    int arenaCups;
+    bool isComplete, isNextOpen;
+    int chests, cardPoints;
+    // The league whose board it is, told by its top row; 0 for none.
+    int boardLeague;
+
+    friend bool operator==(const Booked&, const Booked&) = default;
+    // Leaves out what a sequence draws at random.
+    Booked Drawn() const {
+      Booked fixed = *this;
+      fixed.gems = fixed.hammers = fixed.cardPoints = 0;
+      return fixed;
+    }
+  };
+
+  Booked Now() {
+    const auto get = [&](DataMainPeremen key) { return Progress().Get<int>(key); };
+    const auto is = [&](DataMainPeremen key) { return Progress().Get<bool>(key); };
+    DataArenaMM& arenas = Service<DataArenaMM>();
+    const ArenaSave& arena = *arenas.Get_ArenaSave(1);
+    Booked now{is(GAME_isPlayStart),  is(GAME_isPlayEnd),    is(GAME_isHaveReward_win),
+               get(GAME_numberArena), get(nLevel),           arena.countWin,
+               get(STAT_countWin),    get(STAT_countLost),   get(Meta_Gem),
+               get(Meta_hamer),       get(Meta_key),         get(Meta_Experience),
+               get(Meta_CupCurent),   get(Meta_CupOnlyPlus), get(Meta_lvlLiga),
+               arena.countCurrentCup, arena.isComplete,      arenas.Get_ArenaSave(2)->isOpen};
+    now.chests = static_cast<int>(std::ranges::count_if(Service<DataChestMM>().Get_list_ChestPlaceSave(),
+                                                        &ChestPlaceSave::isHaveChest));
+    for (const CardSave& card : Service<CardSaver>().Get_CardSaveS()) now.cardPoints += card.upgradePoints;
+    const auto& board = Service<DataLigaMM>().Get_listLiderSave();
+    now.boardLeague =
+        board.empty() ? 0 : Service<DataLigaMM>().Get_LigaTable_fromCup(board[0].countCup)->lvlLiga;
+    return now;
+  }
+
+  // With `completes`, the win fills arena 1's bar, and its cups reach the next league.
+  void EnterTheLastBattle(bool completes) {
+    StartMatch(1);
+    if (completes) {
+      Set(nLevel, 4);
+      Set(Meta_CupCurent, Service<DataLigaMM>().Get_LigaTable(1).maxCup - 1);
+      ArenaSave& arena = *Service<DataArenaMM>().Get_ArenaSave(1);
+      arena.countCurrentCup = Service<DataArenaMM>().Get_ArenaTable(1).countCup_max - 1;
+      Service<DataArenaMM>().Save_ArenaSave();
+      Progress().Save();
+    }
+    Set(GameHeart_enemy, 1);
+  }
+
+  bool CanReach(std::string_view button) {
+    return std::ranges::count(playtest::ReachableButtons(), button, &playtest::SeenButton::name) > 0;
+  }
+
+  // Plays on as a player would until `isThere`; false if the files stop first.
+  bool PlayOnUntil(const std::function<bool()>& isThere, const FaultyFiles& files) {
+    for (int step = 0; step < 4000; ++step) {
+      if (files.hasStruck) return false;
+      if (isThere()) return true;
+      CanReach("continue") ? TapButton("continue") : Frames();
+    }
+    throw Error("the game does not get there");
+  }
+  // Until it takes touches again.
+  bool PlayOnToTheMenu(const FaultyFiles& files) {
+    return PlayOnUntil(
+        [&] { return runtime->tree().CurrentSceneIndex() == kMenuScene && CanReach("settings"); }, files);
+  }
+
+  friend void PrintTo(const Booked& b, std::ostream* out) {
+    *out << fmt::format(
+        "start {} end {} won {} arena {} level {} arena wins {} wins {} losses {} gems {} hammers {} keys {} "
+        "experience {} cups {} ever {} league {} arena cups {} complete {} next open {} chests {} points {} "
+        "board of league {}",
+        b.started, b.ended, b.won, b.arena, b.level, b.arenaWins, b.wins, b.losses, b.gems, b.hammers, b.keys,
+        b.experience, b.cups, b.cupsEver, b.league, b.arenaCups, b.isComplete, b.isNextOpen, b.chests,
+        b.cardPoints, b.boardLeague);
+  }
+
+  void Record(std::vector<Booked>& states) {
+    if (Booked now = Now(); states.empty() || states.back() != now) states.push_back(std::move(now));
+  }
+};
+
+TEST_P(KilledWin, NeverLosesPartOfABookingNorBooksOneTwice) {
+  const auto [completes, shard] = GetParam();
+  runtime.reset();
+  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
+  const auto saves = files.contents;
+  EnterTheLastBattle(completes);
+
+  // The states that a whole match passes through, one booking at a time.
+  std::vector<Booked> states;
+  Record(states);
+  FightAt(5);
+  ASSERT_TRUE(PlayOnUntil([&] { return Progress().Get<bool>(GAME_isPlayEnd); }, files));
+  Record(states);
+  // The menu's first start fills the league board on its own, before the sequence books anything.
+  ASSERT_TRUE(PlayOnUntil([&] { return !Service<DataLigaMM>().Get_listLiderSave().empty(); }, files));
+  Record(states);
+  ASSERT_TRUE(PlayOnUntil(
+      [&] {
+        return runtime->tree().CurrentSceneIndex() == kMenuScene &&
+               Progress().Get<int>(GAME_numberArena) == kNoArena;
+      },
+      files));
+  Record(states);
+  ASSERT_TRUE(PlayOnToTheMenu(files));
+  Record(states);
+  const Booked won = states.back(), started = states.front();
+  ASSERT_EQ(won.wins, 1);
+  ASSERT_EQ(won.isComplete, completes);
+
+  int operation = shard;
+  for (;; operation += kShards) {
+    SCOPED_TRACE(operation);
+    files.contents = saves;
+    files.Disarm();
+    EnterTheLastBattle(completes);
+    files.Arm(FaultyFiles::Fault::StopsThere, operation);
+    FightAt(5);
+    if (PlayOnToTheMenu(files)) break;
+    TakeErrors();
+
+    files.Disarm();
+    files.hasStruck = false;
+    Launch();
+    const Booked found = Now();
+    ASSERT_THAT(states, Contains(found));
+    ASSERT_TRUE(PlayOnToTheMenu(files));
+    const Booked after = Now();
+    if (found == started) {
+      EXPECT_EQ(std::pair(after.wins, after.losses), std::pair(0, 1)) << "an abandoned match";
+    } else if (found.arena != kNoArena) {
+      // The sequence runs after the restart, and draws its chest and its board anew.
+      EXPECT_EQ(after.Drawn(), won.Drawn());
+      const ArenaTable& arena = Service<DataArenaMM>().Get_ArenaTable(1);
+      const Vec2i chest =
+          completes ? Service<DataChestMM>().Get_ChestTable(arena.Win_lvlChest + 1).countGem : Vec2i(0, 1);
+      const int bonus = completes ? 5 * arena.Win_Gem : 0;
+      EXPECT_THAT(after.gems - found.gems - arena.Win_Gem - bonus, AllOf(Ge(chest.x), Lt(chest.y)));
+      EXPECT_THAT((after.hammers - found.hammers) / 4 - arena.Win_Gem - bonus,
+                  AllOf(Ge(chest.x), Lt(chest.y)));
+      EXPECT_EQ(after.cardPoints > found.cardPoints, completes);
+    } else {
+      EXPECT_EQ(after, won);
+    }
+  }
+  // The first operation that no kill reaches, of all that a won match does from its last battle on.
+  RecordProperty("operations", operation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, KilledWin, testing::Combine(testing::Bool(), testing::Range(0, kShards)),
+                         [](const auto& info) {
+                           return fmt::format("{}{}",
+                                              std::get<0>(info.param) ? "ThatCompletesItsArena" : "Plain",
+                                              std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace game

@@ -18,13 +18,13 @@ class Cards : public MenuTest {
   }
 };
 
-TEST_F(Cards, AnUpgradeSpendsPointsAndGemsOnceForADoubleTap) {
+TEST_F(Cards, EveryTapThatCanPayUpgradesOnce) {
   Card().upgradePoints = 34;
   Set(Meta_Gem, 30);
   OpenKnight();
+  // Level 1 to 2 costs 10 points and 5 gems, 2 to 3 costs 20 and 25: a quick second tap pays for both.
   DoubleTap("upgrade");
-  EXPECT_TRUE(Shows("Level 2") && Shows("24/20"));
-  Touch("upgrade");
+  EXPECT_TRUE(Shows("Level 3") && Shows("4/30"));
   Touch("upgrade");
   Relaunch();
   EXPECT_EQ(Card().lvlCard, 3);

@@ -135,22 +135,29 @@ TEST_F(Sequences, TheWinThatCompletesAnArenaPaysItsBonusAndOpensTheNext) {
   Set(Meta_CupCurent, cupsBefore);
   Set(Meta_CupOnlyPlus, CupsToOpen(2) - row.countCup_win);
   Arena(1).countCurrentCup = row.countCup_max - row.countCup_win;
+  Set(Meta_Gem, 700);
   HandOverWin(1);
-  const int gems = Get(Meta_Gem);
   Enter();
+  // Everything is booked at once: the bonus, the completion chest's prizes and the win chest too.
+  const int chestGems = Get(Meta_Gem) - 700 - 6 * w;
+  EXPECT_THAT(chestGems, testing::AllOf(testing::Ge(ChestRow(row.Win_lvlChest + 1).countGem.x),
+                                        testing::Lt(ChestRow(row.Win_lvlChest + 1).countGem.y)));
+  EXPECT_TRUE(Arena(1).isComplete);
+  EXPECT_EQ(Place(0).have_lvlChest, row.Win_lvlChest);
   EXPECT_TRUE(IsOpen(TypeWind::Meta_RanksMini));
   ASSERT_TRUE(RunUntil([&] { return Shows("New league!"); }));
-  ASSERT_TRUE(RunUntil([&] { return Get(Meta_Gem) > gems + w; }));
-  EXPECT_EQ(Get(Meta_Gem), gems + w + 5 * w);
-  EXPECT_EQ(Get(Meta_hamer), 4 * w + 20 * w);
-  FinishSequence();
 
-  const Vec2i chestGems = ChestRow(row.Win_lvlChest + 1).countGem;
-  EXPECT_THAT(Get(Meta_Gem) - gems - 6 * w,
-              testing::AllOf(testing::Ge(chestGems.x), testing::Lt(chestGems.y)))
-      << "the completion chest";
-  EXPECT_EQ(Place(0).have_lvlChest, row.Win_lvlChest);
-  EXPECT_TRUE(Arena(1).isComplete && Arena(2).isOpen);
+  // The counter takes each in as it is shown: the win as it flies in, then the bonus, then the chest.
+  const auto showsGems = [&](int shown) { return RunUntil([&] { return Shows(Format("{0}", shown)); }); };
+  EXPECT_TRUE(Shows("700"));
+  ASSERT_TRUE(showsGems(700 + w));
+  EXPECT_FALSE(Shows(Format("{0}", 700 + 6 * w)));
+  ASSERT_TRUE(showsGems(700 + 6 * w));
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_OpenChest));
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(TypeWind::Meta_OpenChest); }));
+  EXPECT_TRUE(Shows(Format("{0}", 700 + 6 * w + chestGems)));
+  FinishSequence();
+  EXPECT_TRUE(Arena(2).isOpen);
   EXPECT_TRUE(Shows("Arena 2"));
   Touch("tab_ranks");
   Seconds(0.2);

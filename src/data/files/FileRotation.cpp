@@ -1,8 +1,9 @@
-#include "data/files/SaveFiles.h"
+#include "data/files/FileRotation.h"
 
 #include <fmt/format.h>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/save/Records.h"
 
 namespace game {
 namespace {
@@ -39,16 +40,6 @@ void FileRotation::Read(const Reader& read) const {
 }
 
 void FileRotation::Write(std::string_view bytes, const Reader& check) const {
-  try {
-    Rotate(bytes, check);
-    // A version key that could not be written before would make the next start throw this save away.
-    TheRuntime().preferences().Flush();
-  } catch (const FileError& error) {
-    throw FileError(fmt::format("{} was not saved: {}", current, error.what()));
-  }
-}
-
-void FileRotation::Rotate(std::string_view bytes, const Reader& check) const {
   Files& files = DataFolder();
   RescueNext(check);
   files.Write(next, bytes);

@@ -1,0 +1,224 @@
+#include "data/files/SaveJournal.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <optional>
+
+#include "engine/base/Checksum.h"
+#include "engine/save/ObjectGraph.h"
+
+namespace game {
+namespace {
+
+// The journal lands in one step: written beside, then moved over.
+const std::string kJournal = "Journal.bin", kJournalNew = "Journal_new.bin";
+constexpr std::string_view kMagic = "GHJ1";
+constexpr double kRetrySeconds = 1;
+
+Files& DataFolder() { return TheRuntime().platform().files(); }
+
+double Now() { return TheRuntime().clock().Time(TimeBase::Unscaled); }
+
+// A content that came back from a journal is taken as it was written.
+void AnyBytes(std::string_view) {}
+
+void Append(std::string& out, std::uint64_t number, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(number >> (8 * i)));
+}
+
+void AppendText(std::string& out, std::string_view text) {
+  Append(out, text.size(), 4);
+  out.append(text);
+}
+
+// Magic, count, then each name and content with its length, and a checksum of all that.
+std::string Encode(const auto& entries) {
+  std::string out(kMagic);
+  Append(out, entries.size(), 4);
+  for (const auto& entry : entries) {
+    AppendText(out, entry.name);
+    AppendText(out, entry.bytes);
+  }
+  Append(out, Checksum(out), 8);
+  return out;
+}
+
+class Decoder {
+ public:
+  explicit Decoder(std::string_view bytes) : bytes_(bytes) {}
+
+  bool Has(std::size_t count) const { return bytes_.size() - at_ >= count; }
+  std::uint64_t Number(int count) {
+    std::uint64_t number = 0;
+    for (int i = 0; i < count; ++i)
+      number |= std::uint64_t{static_cast<unsigned char>(bytes_[at_++])} << (8 * i);
+    return number;
+  }
+  std::optional<std::string> Text() {
+    if (!Has(4)) return {};
+    const std::uint64_t length = Number(4);
+    if (!Has(length)) return {};
+    std::string text(bytes_.substr(at_, length));
+    at_ += length;
+    return text;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+// Nothing unless the journal is whole.
+std::optional<std::vector<std::pair<std::string, std::string>>> Decode(std::string_view bytes) {
+  constexpr std::size_t kChecksumBytes = 8;
+  if (bytes.size() < kMagic.size() + 4 + kChecksumBytes || !bytes.starts_with(kMagic)) return {};
+  const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
+  Decoder checksum(bytes.substr(body.size()));
+  if (checksum.Number(kChecksumBytes) != Checksum(body)) return {};
+
+  Decoder decoder(body.substr(kMagic.size()));
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (std::uint64_t count = decoder.Number(4); count > 0; --count) {
+    auto name = decoder.Text();
+    auto content = decoder.Text();
+    if (!name || !content) return {};
+    entries.emplace_back(std::move(*name), std::move(*content));
+  }
+  if (decoder.Has(1)) return {};
+  return entries;
+}
+
+}  // namespace
+
+SaveJournal::SaveJournal() {
+  try {
+    Files& files = DataFolder();
+    files.Delete(kJournalNew);
+    if (!files.Exists(kJournal)) return;
+    const auto entries = Decode(files.Read(kJournal));
+    if (!entries) {
+      files.Delete(kJournal);
+      return;
+    }
+    for (const auto& [name, bytes] : *entries) waiting_.push_back({name, bytes, &AnyBytes, {}});
+    isJournalOnDisk_ = true;
+  } catch (const FileError& error) {
+    // The stores read their own files then, as they would without a journal.
+    LogError(fmt::format("The save journal could not be finished: {}", error.what()));
+    return;
+  }
+  Flush();
+}
+
+void SaveJournal::Write(std::string_view name, std::string bytes, Reader check, const Object* owner,
+                        Told told) {
+  Entry& entry = EntryOf(name);
+  entry.bytes = std::move(bytes);
+  entry.check = std::move(check);
+  // One content lands, so its store tells of it once.
+  entry.told.clear();
+  if (told) entry.told.emplace_back(owner ? owner->lifetime() : Lifetime::Forever(), std::move(told));
+  isJournalBehind_ = true;
+  Tell(Flush());
+}
+
+void SaveJournal::Read(std::string_view name, const Reader& read) {
+  const auto waiting = std::ranges::find(waiting_, name, &Entry::name);
+  if (waiting != waiting_.end()) {
+    try {
+      return read(waiting->bytes);
+    } catch (const StreamError&) {
+    }
+  }
+  FileRotation(name).Read(read);
+}
+
+void SaveJournal::WritePreferences() {
+  arePreferencesWaiting_ = true;
+  Tell(Flush());
+}
+
+void SaveJournal::Run(Phase phase) {
+  if (phase == Phase::Input && !IsSaved() && holds_ == 0 && Now() >= nextTry_) TellGuarded(Flush());
+}
+
+SaveJournal::Entry& SaveJournal::EntryOf(std::string_view name) {
+  const auto found = std::ranges::find(waiting_, name, &Entry::name);
+  return found != waiting_.end() ? *found : waiting_.emplace_back(Entry{.name = std::string(name)});
+}
+
+SaveJournal::Tellings SaveJournal::Flush() {
+  if (holds_ > 0 || IsSaved()) return {};
+  try {
+    if (waiting_.size() > 1 || isJournalOnDisk_) WriteJournal();
+    for (const Entry& entry : waiting_) FileRotation(entry.name).Write(entry.bytes, entry.check);
+    if (std::exchange(isJournalOnDisk_, false)) DataFolder().Delete(kJournal);
+    // A save version that could not be written before would make the next start throw these away.
+    TheRuntime().preferences().Flush();
+  } catch (const FileError& error) {
+    Refused(error);
+    return {};
+  }
+  if (std::exchange(isRefused_, false)) LogInfo("Everything is saved again");
+  Tellings tellings;
+  for (Entry& entry : waiting_) std::ranges::move(entry.told, std::back_inserter(tellings));
+  waiting_.clear();
+  arePreferencesWaiting_ = false;
+  return tellings;
+}
+
+void SaveJournal::WriteJournal() {
+  if (isJournalOnDisk_ && !isJournalBehind_) return;
+  Files& files = DataFolder();
+  files.Write(kJournalNew, Encode(waiting_));
+  files.Move(kJournalNew, kJournal);
+  isJournalOnDisk_ = true;
+  isJournalBehind_ = false;
+}
+
+void SaveJournal::Refused(const std::exception& error) {
+  nextTry_ = Now() + kRetrySeconds;
+  if (std::exchange(isRefused_, true)) return;
+  std::string names;
+  for (const Entry& entry : waiting_) names += fmt::format("{}{}.bin", names.empty() ? "" : ", ", entry.name);
+  LogError(fmt::format("{} was not saved: {}. It is kept, and tried again every second",
+                       names.empty() ? "The save version" : names, error.what()));
+}
+
+void SaveJournal::Tell(const Tellings& tellings) {
+  for (const auto& [owner, told] : tellings) {
+    if (owner) told();
+  }
+}
+
+void SaveJournal::TellGuarded(const Tellings& tellings) {
+  for (const auto& [owner, told] : tellings) {
+    try {
+      if (owner) told();
+    } catch (const std::exception& error) {
+      LogCaught(error, nullptr);
+    }
+  }
+}
+
+SaveTogether::~SaveTogether() {
+  SaveJournal& journal = SaveJournal::Of();
+  if (--journal.holds_ == 0) SaveJournal::TellGuarded(journal.Flush());
+}
+
+namespace {
+
+Task ThenWhenSaved(const Object&, std::function<void()> then) {
+  co_await UntilSaved();
+  then();
+}
+
+}  // namespace
+
+void AfterSaving(const Object& owner, std::function<void()> then) {
+  if (IsEverythingSaved()) return then();
+  ThenWhenSaved(owner, std::move(then)).Forget();
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// The road of every save to the disk, one for the run. A store hands over its whole content, and it is
+// written at once; while a SaveTogether is open, it waits and goes with all the others when the last
+// one closes. Contents that go together are first written as one journal and only then into their own
+// files, so that a kill anywhere leaves all of them or none: the next start finishes the journal before
+// any store reads. A disk that refuses a write loses nothing either: the content waits here, stands in
+// for its files when they are read, and is tried again every second; the log says so once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/files/FileRotation.h"
+#include "engine/flow/Waits.h"
+#include "engine/runtime/Runtime.h"
+
+namespace game {
+
+class SaveJournal : public System {
+ public:
+  using Reader = FileRotation::Reader;
+  // Once the content is on the disk. An error that it raises reaches the caller of Write, if that is
+  // when it lands; later ones are logged.
+  using Told = std::function<void()>;
+
+  static SaveJournal& Of() { return TheRuntime().Use<SaveJournal>(); }
+
+  // Finishes a journal that a kill left behind.
+  SaveJournal();
+
+  // `check` throws StreamError for bytes that are not a usable copy. `owner` may be null.
+  void Write(std::string_view name, std::string bytes, Reader check, const Object* owner, Told told = {});
+  // Hands `read` the content that waits to be written, or else one copy on the disk after another.
+  void Read(std::string_view name, const Reader& read);
+  // The preferences, where the save version is kept, go with the next write; now if none is waiting.
+  void WritePreferences();
+
+  // Nothing waits to be written.
+  bool IsSaved() const { return waiting_.empty() && !arePreferencesWaiting_; }
+
+  void Run(Phase phase) override;
+
+ private:
+  friend class SaveTogether;
+
+  struct Entry {
+    std::string name;
+    std::string bytes;
+    Reader check;
+    std::vector<std::pair<Lifetime, Told>> told;
+  };
+  using Tellings = std::vector<std::pair<Lifetime, Told>>;
+
+  Entry& EntryOf(std::string_view name);
+  // What is to be told of the contents that landed.
+  Tellings Flush();
+  void WriteJournal();
+  void Refused(const std::exception& error);
+  static void Tell(const Tellings& tellings);
+  static void TellGuarded(const Tellings& tellings);
+
+  std::vector<Entry> waiting_;
+  bool arePreferencesWaiting_ = false;
+  int holds_ = 0;
+  // The journal on the disk holds the waiting contents; until it is gone it is finished at every start.
+  bool isJournalOnDisk_ = false;
+  bool isJournalBehind_ = false;
+  bool isRefused_ = false;
+  double nextTry_ = 0;
+};
+
+// While one lives, every save waits; when the last one goes, they land together, or not at all.
+class SaveTogether {
+ public:
+  SaveTogether() { ++SaveJournal::Of().holds_; }
+  ~SaveTogether();
+  SaveTogether(const SaveTogether&) = delete;
+  SaveTogether& operator=(const SaveTogether&) = delete;
+};
+
+inline bool IsEverythingSaved() { return SaveJournal::Of().IsSaved(); }
+// Over at once, in the frame after it began, if everything is saved by then.
+inline auto UntilSaved(CancellationToken token = {}) { return WaitUntil(&IsEverythingSaved, token); }
+// Runs `then` now if everything is saved, else as soon as it is, while `owner` lives.
+void AfterSaving(const Object& owner, std::function<void()> then);
+
+}  // namespace game
