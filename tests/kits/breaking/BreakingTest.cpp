@@ -79,6 +79,18 @@ TEST_F(Breaking, APieceHasARaggedEdgeBackFacesAndTrueExtremes) {
   EXPECT_THAT(fat.newVertices[4], IsNear(Vec3(-1.8f, -1.8f, -0.2f)));
 }
 
+TEST_F(Breaking, APieceOfAMalformedMeshIsRefused) {
+  const std::vector<Vec3> square{kZero, kUp, kUp + kRight, kRight};
+  const std::vector<int> triangles{0, 1, 2, 0, 2, 3};
+  for (const Mesh& mesh : {
+           Mesh::Shaded(square, std::vector<Vec2>(4), triangles, {{0, 4}, {4, 2}}),  // a split triangle
+           Mesh::Shaded(square, {}, triangles),                                      // no texture
+       }) {
+    EXPECT_THROW(CreatMesh(mesh, {0, 1, 2, 3}, Razrezaem::rovno_5, TypeBackWall::thin, true, 0.2f),
+                 OutOfRangeError);
+  }
+}
+
 TEST_F(Breaking, FragmentsCoverWhatLeftTheRemainder) {
   BreakObTarget& wall = LoadWall();
   const std::vector<Vec3> before = WorldVertices(wall.node());
