@@ -167,6 +167,21 @@ TEST_F(Breaking, AnEarlyFinishCompletesInTheNextFrame) {
   EXPECT_EQ(Breaker().BreakObject_LazyStart(*scene, kZero), nullptr);
 }
 
+TEST_F(Breaking, AFinishThatCouldNotRebuildTheObjectCanBeRepeated) {
+  BreakObTarget& wall = LoadWall();
+  wall.countPowerBox = 1;
+  const LazyBreak handle = Breaker().BreakObject_LazyStart(wall.node(), kUp);
+  ASSERT_TRUE(handle->isAllMeshRedy);
+  wall.node().Get<MeshRenderer>().Destroy();
+  Frames();
+  EXPECT_THROW(Breaker().BreakObject_LazyFinish(handle), MissingObjectError);
+
+  wall.node().Add<MeshRenderer>(std::make_shared<Mesh>(Wall()), MakeMaterial());
+  Breaker().BreakObject_LazyFinish(handle);
+  EXPECT_EQ(wall.typeBackWallStand, TypeBackWall::not_);
+  EXPECT_NE(WorldVertices(wall.node()).size(), Wall().Positions().size());
+}
+
 TEST_F(Breaking, ASlabGoesRightThroughAndLeavesTheRestSolid) {
   BreakObTarget& wall = LoadWall<BreakObManager_ZY>();
   wall.countPowerBox = 1;
