@@ -160,17 +160,19 @@ Task BreakObManager::BreakObject_Lazy(Plan plan, LazyBreak handle) {
   BreakObjectPoint_Lazy_END(handle);
 }
 
-// Whichever comes second, the caller's finish or the last fragment, completes the break.
+// Whichever comes second, the caller's finish or the last fragment, completes the break. The break stays
+// open until its object is gone or rebuilt, so that a finish which failed on the way can be repeated.
 void BreakObManager::BreakObjectPoint_Lazy_END(const LazyBreak& handle) {
   if (!handle->isAllMeshRedy || handle->isLazyActiv) return;
   for (const Ref<AbstractBreakOb>& fragment : handle->ListBreakOb) fragment->LazyFinish_ShowOnScane();
-  std::erase(handlesLazy, handle);
-  if (!handle->GOB) return;
-  if (handle->breakObTarget->IS_NEED_DEL_OB()) {
-    handle->GOB->Destroy();
-  } else if (handle->isMeshStand) {
-    BecomeRemainder(*handle->GOB, handle->paramMeshBreakOb_stand);
+  if (Node* object = handle->GOB.Get()) {
+    if (handle->breakObTarget->IS_NEED_DEL_OB()) {
+      object->Destroy();
+    } else if (handle->isMeshStand) {
+      BecomeRemainder(*object, handle->paramMeshBreakOb_stand);
+    }
   }
+  std::erase(handlesLazy, handle);
 }
 
 int BreakObManager_ZY::RowReach(int, int) const {

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/base/Errors.h"
 #include "framework/utilities/Rand.h"
 
 namespace Kernova {
@@ -96,7 +97,9 @@ class Piece {
     return newOf_[old];
   }
 
+  // The mesh keeps its corners and ranges inside its lists, but not a range's length to whole triangles.
   void TakeTriangles(const SubMesh& range) {
+    if (range.count % 3 != 0) throw OutOfRangeError("a sub-mesh ends in the middle of a triangle");
     Part& part = parts_.emplace_back();
     for (int first = range.start; first < range.start + range.count; first += 3) {
       const int* old = &source_.Indices()[first];

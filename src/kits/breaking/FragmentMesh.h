@@ -36,7 +36,8 @@ VertexMap Get_VerticesOldNew(const std::vector<Vec3>& verticesOld, const Vec3& O
 VertexMap Get_VerticesOldNew(const std::vector<Vec3>& verticesOld, const Vec3& OtDoMin, const Vec3& OtDoMax,
                              std::vector<int>& buf_ListAllVerticesOld);
 
-// Throws OutOfRangeError for a mesh without texture coordinates.
+// Throws OutOfRangeError for a mesh without texture coordinates, or with a sub-mesh that ends in the
+// middle of a triangle.
 ParamMeshBreakOb CreatMesh(const Mesh& OldMesh, VertexMap VerticesOldNew, Razrezaem razrezaem,
                            TypeBackWall typeBackWall, bool isChangeCenter, float widthWall);
 

@@ -13,8 +13,23 @@ std::span<const int> TrianglesOf(const SplitMeshInfo& info, const SubMesh& range
   return std::span(info.triangles).subspan(range.start, range.count);
 }
 
+// Each triangle is read as three entries in a row.
+void CheckWholeTriangles(std::span<const int> indices) {
+  if (indices.size() % 3 != 0) throw OutOfRangeError("a triangle list ends in the middle of a triangle");
+}
+
+// A record may have been filled by hand. Checked once here, so that the cut reads corners freely.
+void CheckRangesAndCorners(const SplitMeshInfo& info) {
+  for (const SubMesh& range : info.subMesh) {
+    if (range.start < 0 || range.count < 0 || range.count > std::ssize(info.triangles) - range.start)
+      throw OutOfRangeError("a sub-mesh reaches outside the index list");
+    for (const int corner : TrianglesOf(info, range)) At(info.vertices, corner);
+  }
+}
+
 // Starts `info` anew with the vertices of `old` that lie in the box.
 Renumbering KeepVertices(SplitMeshInfo& info, const SplitMeshInfo& old, const Vec3& low, const Vec3& high) {
+  CheckRangesAndCorners(old);
   Fun_Vertices::Survivors survivors = Fun_Vertices::Get_VerticesOldNew(old.vertices, low, high);
   info.uv = Fun_UV::Get_newUV(old.uv, survivors.dic_oldN_newN);
   info.vertices = std::move(survivors.list_NewV);
@@ -109,6 +124,7 @@ std::vector<Vec2> Fun_UV::Get_newUV(const std::vector<Vec2>& uvOld, const Renumb
 
 std::vector<int> Fun_Triangles::Get_Triangles_3points(std::span<const int> trianglesOld,
                                                       const Renumbering& dic_oldN_newN) {
+  CheckWholeTriangles(trianglesOld);
   std::vector<int> trianglesNew;
   for (; !trianglesOld.empty(); trianglesOld = trianglesOld.subspan(3)) {
     const auto corners = trianglesOld.first(3);
@@ -120,6 +136,7 @@ std::vector<int> Fun_Triangles::Get_Triangles_3points(std::span<const int> trian
 
 Fun_Triangles::Crossings Fun_Triangles::Get_GraniSplit(std::span<const int> trianglesOld,
                                                        const Renumbering& dic_oldN_newN) {
+  CheckWholeTriangles(trianglesOld);
   const auto survives = [&](int corner) { return dic_oldN_newN.contains(corner); };
   Crossings crossings;
   for (; !trianglesOld.empty(); trianglesOld = trianglesOld.subspan(3)) {

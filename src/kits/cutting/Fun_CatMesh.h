@@ -1,5 +1,6 @@
 // The routines that take a mesh apart: by a plane, building new vertices where edges cross it, or by a
-// box, keeping whole triangles only. A vertex survives when it lies strictly inside what is kept.
+// box, keeping whole triangles only. A vertex survives when it lies strictly inside what is kept. A
+// record whose ranges or corners name what it does not hold throws OutOfRangeError.
 #pragma once
 
 #include <span>

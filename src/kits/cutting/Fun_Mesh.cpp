@@ -1,14 +1,18 @@
 #include "kits/cutting/Fun_Mesh.h"
 
+#include "engine/base/Errors.h"
 #include "framework/utilities/Matt.h"
 
 namespace Kernova {
 namespace {
 
+// The cap and the strip read their vertices here first, so the numbers are checked here: a range filter
+// after a cut renumbers the vertices but leaves the cut's numbers behind.
 Bounds BoxAround(const SplitMeshInfo& info, const std::vector<int>& vertices) {
   if (vertices.empty()) return {};
-  Bounds box{info.vertices[vertices.front()], info.vertices[vertices.front()]};
-  for (const int vertex : vertices) box.Encapsulate(info.vertices[vertex]);
+  const Vec3& first = At(info.vertices, vertices.front());
+  Bounds box{first, first};
+  for (const int vertex : vertices) box.Encapsulate(At(info.vertices, vertex));
   return box;
 }
 
@@ -64,7 +68,7 @@ void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
 }
 
 void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit) {
-  for (const int vertex : RimOf(info)) info.vertices[vertex][kordinataSplit] = valueSplit;
+  for (const int vertex : RimOf(info)) At(info.vertices, vertex)[kordinataSplit] = valueSplit;
 }
 
 void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {

@@ -79,6 +79,18 @@ TEST_F(Breaking, APieceHasARaggedEdgeBackFacesAndTrueExtremes) {
   EXPECT_THAT(fat.newVertices[4], IsNear(Vec3(-1.8f, -1.8f, -0.2f)));
 }
 
+TEST_F(Breaking, APieceOfAMalformedMeshIsRefused) {
+  const std::vector<Vec3> square{kZero, kUp, kUp + kRight, kRight};
+  const std::vector<int> triangles{0, 1, 2, 0, 2, 3};
+  for (const Mesh& mesh : {
+           Mesh::Shaded(square, std::vector<Vec2>(4), triangles, {{0, 4}, {4, 2}}),  // a split triangle
+           Mesh::Shaded(square, {}, triangles),                                      // no texture
+       }) {
+    EXPECT_THROW(CreatMesh(mesh, {0, 1, 2, 3}, Razrezaem::rovno_5, TypeBackWall::thin, true, 0.2f),
+                 OutOfRangeError);
+  }
+}
+
 TEST_F(Breaking, FragmentsCoverWhatLeftTheRemainder) {
   BreakObTarget& wall = LoadWall();
   const std::vector<Vec3> before = WorldVertices(wall.node());
@@ -153,6 +165,21 @@ TEST_F(Breaking, AnEarlyFinishCompletesInTheNextFrame) {
   EXPECT_FALSE(wall);
   EXPECT_EQ(Lent<AbstractBreakOb>().size(), 125u);
   EXPECT_EQ(Breaker().BreakObject_LazyStart(*scene, kZero), nullptr);
+}
+
+TEST_F(Breaking, AFinishThatCouldNotRebuildTheObjectCanBeRepeated) {
+  BreakObTarget& wall = LoadWall();
+  wall.countPowerBox = 1;
+  const LazyBreak handle = Breaker().BreakObject_LazyStart(wall.node(), kUp);
+  ASSERT_TRUE(handle->isAllMeshRedy);
+  wall.node().Get<MeshRenderer>().Destroy();
+  Frames();
+  EXPECT_THROW(Breaker().BreakObject_LazyFinish(handle), MissingObjectError);
+
+  wall.node().Add<MeshRenderer>(std::make_shared<Mesh>(Wall()), MakeMaterial());
+  Breaker().BreakObject_LazyFinish(handle);
+  EXPECT_EQ(wall.typeBackWallStand, TypeBackWall::not_);
+  EXPECT_NE(WorldVertices(wall.node()).size(), Wall().Positions().size());
 }
 
 TEST_F(Breaking, ASlabGoesRightThroughAndLeavesTheRestSolid) {

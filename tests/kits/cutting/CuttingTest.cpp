@@ -92,6 +92,32 @@ TEST_F(Cutting, AnEdgeToACornerOutOfReachEndsOnThatCorner) {
   EXPECT_THAT(info.triangles, testing::ElementsAre(0, 1, 2));
 }
 
+// A record may be filled by hand, and a range filter renumbers the vertices without touching what the
+// cut before it left for the cap and the strip.
+TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
+  const std::vector<Vec3> corners{kZero, kUp, kUp + kRight};
+  for (const auto& [triangles, ranges] : std::vector<std::pair<std::vector<int>, std::vector<SubMesh>>>{
+           {{0, 1, 3}, {{0, 3}}},                   // a corner past the vertices
+           {{0, 1, -1}, {{0, 3}}},                  // a corner before them
+           {{0, 1, 2}, {{3, 3}}},                   // a range past the index list
+           {{0, 1, 2, 0, 2, 1}, {{0, 4}, {4, 2}}},  // ranges that split a triangle
+       }) {
+    SplitMeshInfo cut{corners, triangles, std::vector<Vec2>(3), ranges}, filtered = cut;
+    EXPECT_THROW(Fun_CatMesh::OneSide_newVertices(cut, YYY, 0.5f, true), OutOfRangeError);
+    EXPECT_THROW(Fun_CatMesh::Diapozon_onlyOldVertices(filtered, Vec3(-1), Vec3(2)), OutOfRangeError);
+  }
+
+  SplitMeshInfo stale = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  Fun_CatMesh::OneSide_newVertices(stale, YYY, 0, true);
+  Fun_CatMesh::Diapozon_onlyOldVertices(stale, Vec3(-2, 0.5f, -2), Vec3(2));
+  for (const auto finish : {+[](SplitMeshInfo& info) { Fun_Mesh::Fill_hole(info, YYY); },
+                            +[](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, 0); },
+                            +[](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); }}) {
+    SplitMeshInfo info = stale;
+    EXPECT_THROW(finish(info), OutOfRangeError);
+  }
+}
+
 TEST_F(Cutting, CrushesCopyOrKeepASide) {
   SplitTarget& target = LoadTarget(CubeMesh());
   EXPECT_EQ(Cutter().Crush_1piece(target, YYY, 1.1f), nullptr);
