@@ -1,4 +1,6 @@
 #include <limits>
+#include <map>
+#include <set>
 
 #include "data/StoresTest.h"
 
@@ -10,7 +12,8 @@ using testing::FieldsAre;
 using Value = DataMainValue;
 
 constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max(),
+                       kLongMin = std::numeric_limits<std::int64_t>::min();
 
 class ProgressTest : public StoresTest {
  protected:
@@ -33,6 +36,97 @@ TEST_F(ProgressTest, EveryKeyHasADefaultOfItsType) {
   EXPECT_EQ(progress().Get<std::string>(Key::Meta_namePL), "Player10453");
   EXPECT_EQ(DataMain::dictionary().at(Key::countCoinLong).type, DataMainType::Long);
   EXPECT_THROW(progress().Get<int>(Key::countCoinLong), InvalidCastError);
+}
+
+// The number each key is saved under, its type, its default and its range; whole numbers and texts are
+// saved with a check code and the other types without, and an edited value reads as its default.
+TEST_F(ProgressTest, EveryKeyKeepsItsNumberTypeDefaultRangeAndCheck) {
+  using enum DataMainType;
+  const struct {
+    Key key;
+    int number;
+    DataMainType type;
+    Value byDefault, min = {}, max = {};
+  } rows[] = {
+      {Key::nLevel, 10, Int, 1},
+      {Key::isTutorialNeed, 21, Bool, true},
+      {Key::Game_Gold, 41, Int, 0},
+      {Key::Game_Gold_enemy, 42, Float, 0.f},
+      {Key::countCoinLong, 20, Long, std::int64_t{5}},
+      {Key::GameHeart_my, 33, Int, 5},
+      {Key::GameHeart_enemy, 34, Int, 5},
+      {Key::Meta_Gold, 101, Int, 50},
+      {Key::Meta_Gem, 102, Int, 5},
+      {Key::Meta_namePL, 103, String, "Player10453"},
+      {Key::BUF_Enemy_name, 121, String, "Player9432"},
+      {Key::Meta_CupCurent, 107, Int, 0, 0, kMax},
+      {Key::Meta_CupOnlyPlus, 108, Int, 0},
+      {Key::Meta_key, 109, Int, 0},
+      {Key::Meta_hamer, 110, Int, 0},
+      {Key::Meta_Experience, 112, Int, 0},
+      {Key::Meta_lvlLiga, 115, Int, 1},
+      {Key::BUF_Enemy_Cup, 122, Int, 54},
+      {Key::Meta_AvataCountOpen, 151, Int, 7},
+      {Key::Meta_AvataindexActiv, 152, Int, 2},
+      {Key::BUF_Enemy_AvataindexActiv, 123, Int, 2},
+      {Key::Difficult_kofIncomeGold_enemy, 201, Float, 0.5f, 0.5f, 1.5f},
+      {Key::Difficult_kofDamage_enemyUnit_hit_myUnit, 202, Float, 0.6f, 0.6f, 1.25f},
+      {Key::Difficult_maxSecondWaitEnemy, 203, Float, 6.f, 2.f, 6.f},
+      {Key::USER_countWinPodrjt, 204, Int, 0},
+      {Key::STAT_countWin, 51, Int, 0},
+      {Key::STAT_countLost, 52, Int, 0},
+      {Key::GAME_numberArena, 501, Int, -1},
+      {Key::GAME_isPlayStart, 502, Bool, false},
+      {Key::GAME_isPlayEnd, 503, Bool, false},
+      {Key::GAME_isHaveReward_win, 504, Bool, false},
+      {Key::GAME_isHaveReward_loss, 505, Bool, false},
+  };
+  std::set<Key> keys;
+  for (const auto& row : rows) keys.insert(row.key);
+  EXPECT_EQ(keys.size(), 32u);
+  EXPECT_EQ(keys.size() + 1, kEnumValues<Key>.size());
+  EXPECT_EQ(DataMain::dictionary().size(), keys.size());
+
+  // Beyond every range, each way. What stays behind differs from the default and is kept for later.
+  const auto extremes = [](DataMainType type) -> std::vector<Value> {
+    if (type == Int) return {kMin, kMax};
+    if (type == Float) return {-1e6f, 1e6f};
+    if (type == Long) return {kLongMin, kLongMax};
+    return {};
+  };
+  std::map<Key, Value> kept;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(NameOf(row.key));
+    EXPECT_EQ(static_cast<int>(row.key), row.number);
+    EXPECT_EQ(DataMain::dictionary().at(row.key).type, row.type);
+    EXPECT_EQ(progress().GetDataMain(row.key), row.byDefault);
+    const bool isRanged = row.min != Value();
+    for (const Value& far : extremes(row.type)) {
+      progress().SetDataMain(row.key, far, false);
+      const bool isLow = far < row.byDefault;
+      EXPECT_EQ(progress().GetDataMain(row.key), !isRanged ? far : isLow ? row.min : row.max);
+      if (progress().GetDataMain(row.key) != row.byDefault) kept[row.key] = progress().GetDataMain(row.key);
+    }
+    if (row.type == Bool) kept[row.key] = !std::get<bool>(row.byDefault);
+    if (row.type == String) kept[row.key] = std::get<std::string>(row.byDefault) + "!";
+    progress().SetDataMain(row.key, kept.at(row.key), false);
+  }
+
+  progress().Save();
+  Launch();
+  for (const auto& [key, value] : kept) EXPECT_EQ(progress().GetDataMain(key), value) << NameOf(key);
+  EditFile([&](StoredValues& values) {
+    for (const auto& row : rows) {
+      StoredValue& stored = values.at(row.key);
+      const bool isCoded = row.type == Int || row.type == String;
+      EXPECT_EQ(stored.s != 0, isCoded) << NameOf(row.key);
+      // Edits that stay within the range, so that only the check code can give them away.
+      if (auto* number = std::get_if<int>(&stored.v)) --*number;
+      if (auto* text = std::get_if<std::string>(&stored.v)) *text += "!";
+      if (!isCoded) stored.s = 1;
+    }
+  });
+  for (const auto& row : rows) EXPECT_EQ(progress().GetDataMain(row.key), row.byDefault) << NameOf(row.key);
 }
 
 TEST_F(ProgressTest, ValuesOfEveryTypeOutliveTheRunOnlyWhenSaved) {

@@ -84,25 +84,54 @@ TEST_F(Overlays, ABurstCallsBackOnceWhenAllHaveLanded) {
   EXPECT_EQ(landings, 2);
 }
 
-// Twenty copies leave a point for their ring: none stays at the heart of it, and each quarter of the
-// ring holds its share.
-TEST_F(Overlays, ABurstScattersEvenlyOverItsRing) {
+// A scatter's offset is drawn afresh for every copy: its reach is even over the whole ring and its
+// direction even all round, whether a fly goes alone or in a burst, and it slows as it arrives.
+TEST_F(Overlays, EveryCopyScattersByADrawOfItsOwn) {
   UIFlyManager& flies = LoadFlies();
   const Vec2 start{180, 400};
-  const auto fly = flies.CreateFly(TypeUIFly::gem);
-  fly->countFly = 20;
-  fly->DoShow__pixel(start).DoFlyRandom(0.5f, 0.02f, 0.06f).DoDelay(0.2f).Play_andDestroy();
-  Seconds(0.6);
+  const float nearest = 0.02f * ScreenSize().y, farthest = 0.06f * ScreenSize().y;
+  const auto scatter = [&](int count) {
+    const auto fly = flies.CreateFly(TypeUIFly::gem);
+    fly->countFly = count;
+    fly->DoShow__pixel(start).DoFlyRandom(0.5f, 0.02f, 0.06f).DoDelay(0.2f).Play_andDestroy();
+  };
+  const auto offsets = [&] {
+    std::vector<Vec2> offsets;
+    for (const IFlyElem* gem : flies.node().FindAllBelow<IFlyElem>())
+      offsets.push_back(Vec2(gem->GetNode().Position()) - start);
+    return offsets;
+  };
+  const auto isOnTheRing = [&](Vec2 offset) {
+    return Length(offset) >= nearest - 0.5f && Length(offset) <= farthest + 0.5f;
+  };
 
-  std::array<int, 4> quarters{};
-  const float height = ScreenSize().y;
-  for (const IFlyElem* gem : flies.node().FindAllBelow<IFlyElem>()) {
-    const Vec2 offset = Vec2(gem->GetNode().Position()) - start;
-    EXPECT_THAT(Length(offset),
-                testing::AllOf(testing::Ge(0.02f * height - 0.5f), testing::Le(0.06f * height + 0.5f)));
-    ++quarters[static_cast<std::size_t>((std::atan2(offset.y, offset.x) + kPi) / (kPi / 2)) % 4];
+  for (int fly = 0; fly < 400; ++fly) scatter(1);
+  // At half the time of the flight quadratic ease-out has gone three quarters of the way.
+  Frames(15);
+  const std::vector<Vec2> halfway = offsets();
+  Seconds(0.3);
+  const std::vector<Vec2> landed = offsets();
+  ASSERT_EQ(landed.size(), 400u);
+  std::array<int, 4> reaches{}, quarters{};
+  for (std::size_t i = 0; i < landed.size(); ++i) {
+    EXPECT_TRUE(isOnTheRing(landed[i])) << Length(landed[i]);
+    EXPECT_THAT(halfway[i], IsWithin(0.5f, 0.75f * landed[i]));
+    const float reach = std::clamp(4 * (Length(landed[i]) - nearest) / (farthest - nearest), 0.f, 3.f);
+    ++reaches[static_cast<std::size_t>(reach)];
+    ++quarters[static_cast<std::size_t>((std::atan2(landed[i].y, landed[i].x) + kPi) / (kPi / 2)) % 4];
   }
-  EXPECT_THAT(quarters, testing::Each(testing::AllOf(testing::Ge(4), testing::Le(6))));
+  EXPECT_THAT(reaches, testing::Each(testing::AllOf(testing::Ge(75), testing::Le(125))));
+  EXPECT_THAT(quarters, testing::Each(testing::AllOf(testing::Ge(75), testing::Le(125))));
+
+  Seconds(1);
+  scatter(20);
+  Seconds(0.6);
+  const std::vector<Vec2> burst = offsets();
+  ASSERT_EQ(burst.size(), 20u);
+  for (std::size_t i = 0; i < burst.size(); ++i) {
+    EXPECT_TRUE(isOnTheRing(burst[i])) << Length(burst[i]);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_GT(Distance(burst[i], burst[j]), 0.1f);
+  }
 }
 
 TEST_F(Overlays, AMarkerFollowsItsNodeOnlyWhenTold) {

@@ -206,19 +206,43 @@ TEST_F(BoardView, ACellShowsTheLevelOfWhatStandsOnItAsStarsOnItsOwnTileBetweenBa
   }
 }
 
+// A finger on the middle of a tile, or just inside any of its corners, reaches that cell through the touch
+// service and the board's ray, in both layouts and on every shape of screen.
 TEST_F(BoardView, ATouchReachesEveryCellInBothLayouts) {
-  StartAlone();
-  const Vec3 eye = Camera::Main().node().Position();
-  for (const bool isBattle : {false, true}) {
-    const Vec3 from{eye.x, isBattle ? CameraMM::kBattleY : CameraMM::kCardY, eye.z};
+  constexpr float kInside = 0.45f;
+  const Vec3 points[] = {{0, 0, 0},
+                         {-kInside, -kInside, 0},
+                         {kInside, -kInside, 0},
+                         {-kInside, kInside, 0},
+                         {kInside, kInside, 0}};
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
+    // Only a cell with something on it answers a touch.
     for (const bool isMy : {true, false}) {
-      const CellMM::HalfPlaces places = isMy ? CellMM::kPlayersHalf : CellMM::kOpponentsHalf;
-      const float parentY = isBattle ? places.inBattle : places.forCards;
       for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
-        const Vec3 local = cell->node().LocalPosition();
-        for (const float x : {-0.5f, 0.5f}) {
-          for (const float y : {-0.5f, 0.5f})
-            EXPECT_LT(Distance(from, Vec3(local.x + x, parentY + local.y + y, 0)), 50);
+        cell->SetOpen();
+        cell->UseCard(Human_Build_Tower);
+      }
+    }
+    for (const bool isBattle : {false, true}) {
+      // As a battle lines up, with the offer put away and the battle's own window over the board.
+      if (isBattle) {
+        Offer().HideStore();
+        Board().SetPosForBattle(0.1f);
+        Service<CameraMM>().SetPosForBattle(0.1f);
+        Service<IWindManager>().OpenWind(TypeWind::Battle_ProcessBattle);
+        Seconds(0.5);
+      }
+      for (const bool isMy : {true, false}) {
+        for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
+          for (const Vec3& point : points) {
+            Press(Camera::Main().WorldToScreen(cell->node().Position() + point));
+            EXPECT_EQ(Board().CellOne_GameInfoTopCard, cell)
+                << height << (isBattle ? " in battle at " : " for cards at ") << cell->kod.x << ", "
+                << cell->kod.y;
+            Release();
+          }
         }
       }
     }

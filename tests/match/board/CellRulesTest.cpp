@@ -1,3 +1,5 @@
+#include <set>
+
 #include "match/MatchTest.h"
 
 namespace game {
@@ -161,14 +163,27 @@ TEST_F(CellRules, WhatACardMakesFollowsItsKindWhateverItsRowNames) {
   EXPECT_EQ(Cell(0, 0).Get_HodCell().Get_BuildOne(), nullptr);
 }
 
-TEST_F(CellRules, ExplorationOpensWhatIsLeftWhenThatIsLessThanThree) {
+// Exploration opens three of its own side's closed cells, or what is left when that is fewer, and which
+// three is left to chance.
+TEST_F(CellRules, ExplorationOpensUpToThreeClosedCellsAtRandom) {
   StartAlone();
   CellList& cells = Board().CellsOf(true);
-  for (std::size_t i = 2; i < cells.size(); ++i) cells[i]->SetOpen();
-  Board().DoLaw_All_Exploration(true);
-  EXPECT_EQ(CountOpen(true), std::ssize(cells));
-  Board().DoLaw_All_Exploration(true);
-  EXPECT_EQ(CountOpen(true), std::ssize(cells));
+  const int opponentsOpen = CountOpen(false);
+  for (const auto& [closed, opened] : {std::pair{2, 2}, {0, 0}, {1, 1}, {3, 3}, {5, 3}, {16, 3}}) {
+    SCOPED_TRACE(closed);
+    const std::size_t firstClosed = cells.size() - static_cast<std::size_t>(closed);
+    std::set<std::size_t> everOpened;
+    for (int draw = 0; draw < 50; ++draw) {
+      for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->isOpen = i < firstClosed;
+      Board().DoLaw_All_Exploration(true);
+      ASSERT_EQ(CountOpen(true), std::ssize(cells) - closed + opened);
+      for (std::size_t i = firstClosed; i < cells.size(); ++i) {
+        if (cells[i]->isOpen) everOpened.insert(i);
+      }
+    }
+    EXPECT_EQ(std::ssize(everOpened), closed);
+  }
+  EXPECT_EQ(CountOpen(false), opponentsOpen);
 }
 
 TEST_F(CellRules, TheManglerGainsOnlyWhileItFindsAVictim) {

@@ -1,11 +1,8 @@
 #include "framework/overlays/fly/FlyScript.h"
 
-#include <cmath>
-
 #include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 #include "framework/overlays/fly/UIFlyManager.h"
-#include "framework/utilities/Matt.h"
 #include "framework/utilities/Rand.h"
 
 namespace Kernova {
@@ -66,7 +63,7 @@ void FlyScript::Play_posPixelStart(Vec2 posPixelStart) { PlayCopies(posPixelStar
 Task FlyScript::PlayCopies(Vec2 start, bool isDestroy) {
   if (countFly < 0) throw OutOfRangeError("countFly");
   std::vector<Task> copies;
-  for (int copy = 0; copy < countFly; ++copy) copies.push_back(PlayCopy(start, copy));
+  for (int copy = 0; copy < countFly; ++copy) copies.push_back(PlayCopy(start));
   co_await WhenAll(*this, std::move(copies));
 
   const auto keptForTheCallback = shared_from_this();
@@ -74,27 +71,11 @@ Task FlyScript::PlayCopies(Vec2 start, bool isDestroy) {
   if (isDestroy) uiFlyManager->DestroyFly(*this);
 }
 
-// A scatter spreads the copies evenly over its ring, each in its own sector and at its own reach, so
-// that they never stand as one heap. The ring is turned at random for each script, so that the kinds
-// of a burst interleave. Each copy draws two numbers, as a plain random offset would.
-Vec2 FlyScript::ScatterOffset(const FlyScriptStep& scatter, int copy) {
-  constexpr float kGoldenShare = 0.618034f;
-  const float turn = Rand::Float(0, 1), jitter = Rand::Float(0, 1);
-  if (copy == 0) scatterTurn = turn * 360;
-  const float sector = 360.f / static_cast<float>(std::max(countFly, 1));
-  const float angle = scatterTurn + sector * (static_cast<float>(copy) + 0.2f + 0.6f * jitter);
-  const float reach = std::fmod(static_cast<float>(copy) * kGoldenShare + 0.15f * turn, 1.f);
-  return Matt::Get_posOnCirkl(Lerp(scatter.disMin, scatter.disMax, reach), angle);
-}
-
-Task FlyScript::PlayCopy(Vec2 start, int copy) {
+Task FlyScript::PlayCopy(Vec2 start) {
   iFlyElemACTIV = uiFlyManager->Get_IFlyElem(typeUIFly, start);
   const Ref<Node> element = iFlyElemACTIV->GetNode();
-  for (std::size_t i = 0; i < list_FlyscriptStep.size(); ++i) {
-    FlyScriptStep step = list_FlyscriptStep[i];
-    if (step.typeFlyScriptStep == Step::FlyRandom) step.posPixel = ScatterOffset(step, copy);
-    co_await PlayStep(step, element);
-  }
+  for (std::size_t i = 0; i < list_FlyscriptStep.size(); ++i)
+    co_await PlayStep(list_FlyscriptStep[i], element);
   element->SetLocalScale(kOne);
   uiFlyManager->Put_GOB(*element);
   iFlyElemACTIV = nullptr;
@@ -111,7 +92,9 @@ Task FlyScript::PlayStep(FlyScriptStep step, Ref<Node> element) {
     case Step::Delay: co_return co_await Delay(step.during, cts.Token());
     case Step::SetScale: element->SetLocalScale({step.posPixel, 0}); break;
     case Step::FlyRandom:
-      flight = tween::Move(*element, {step.posPixel, 0}, step.during).SetRelative().SetEase(Ease::OutCubic);
+      // Drawn as the step begins rather than when it is built, so that every copy has an offset of its own.
+      flight = tween::Move(*element, {Rand::Vector2Rounnd(step.disMin, step.disMax), 0}, step.during)
+                   .SetRelative();
       break;
     case Step::FlyVector: co_return;
     case Step::FlyVectorUP:

@@ -77,8 +77,7 @@ class FlyScript : public Object, public std::enable_shared_from_this<FlyScript> 
  private:
   FlyScript& Append(const FlyScriptStep& step);
   Task PlayCopies(Vec2 start, bool isDestroy);
-  Task PlayCopy(Vec2 start, int copy);
-  Vec2 ScatterOffset(const FlyScriptStep& scatter, int copy);
+  Task PlayCopy(Vec2 start);
   Task PlayStep(FlyScriptStep step, Ref<Node> element);
 
   Ref<UIFlyManager> uiFlyManager;
@@ -86,7 +85,6 @@ class FlyScript : public Object, public std::enable_shared_from_this<FlyScript> 
   std::vector<FlyScriptStep> list_FlyscriptStep;
   CancellationSource cts;
   Ref<IFlyElem> iFlyElemACTIV;
-  float scatterTurn = 0;  // in degrees
 };
 
 }  // namespace Kernova
