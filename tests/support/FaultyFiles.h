@@ -21,12 +21,18 @@ class FaultyFiles : public MemoryFiles {
   void Arm(Fault fault, int afterOperations) { fault_ = fault, left_ = afterOperations, hasStruck = false; }
   void Disarm() { left_.reset(); }
   bool hasStruck = false;
+  // While it holds, every write fails as on a full disk, with part of its bytes on it; the rest works.
+  bool isFull = false;
 
   std::string Read(const std::string& name) override {
     Operate([] {});
     return MemoryFiles::Read(name);
   }
   void Write(const std::string& name, std::string_view bytes) override {
+    if (isFull) {
+      MemoryFiles::Write(name, bytes.substr(0, bytes.size() / 2));
+      throw FileError("no space left on the disk");
+    }
     if (left_ == 0) MemoryFiles::Write(name, bytes.substr(0, bytes.size() / 2));
     Operate([&] { MemoryFiles::Write(name, bytes); });
   }

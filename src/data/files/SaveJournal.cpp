@@ -182,8 +182,10 @@ void SaveJournal::Refused(const std::exception& error) {
   if (std::exchange(isRefused_, true)) return;
   std::string names;
   for (const Entry& entry : waiting_) names += fmt::format("{}{}.bin", names.empty() ? "" : ", ", entry.name);
-  LogError(fmt::format("{} was not saved: {}. It is kept, and tried again every second",
-                       names.empty() ? "The save version" : names, error.what()));
+  LogError(
+      fmt::format("{} not saved: {}. It is kept, and tried again every second",
+                  names.empty() ? "The save version was" : names + (waiting_.size() > 1 ? " were" : " was"),
+                  error.what()));
 }
 
 void SaveJournal::Tell(const Tellings& tellings) {

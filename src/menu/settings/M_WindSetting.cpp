@@ -1,5 +1,6 @@
 #include "menu/settings/M_WindSetting.h"
 
+#include "data/files/SaveJournal.h"
 #include "framework/services/Settings.h"
 
 namespace game {
@@ -24,9 +25,10 @@ void M_WindSetting::OnCreate() {
   button_vibro->onClick.Add(*this, [this] { ClickVibro(); });
 }
 
-// A dragged slider changes its volume in every frame, too often for the disk.
+// A dragged slider changes its volume in every frame, too often for the disk. The preferences go the way
+// of every save, so that a full disk holds them until there is room.
 void M_WindSetting::OnFrame() {
-  if (TheRuntime().input().WasReleased()) TheRuntime().preferences().Flush();
+  if (TheRuntime().input().WasReleased()) SaveJournal::Of().WritePreferences();
 }
 
 void M_WindSetting::UpdateAll() {
@@ -49,7 +51,8 @@ void M_WindSetting::Change_music(float volume) {
 void M_WindSetting::ClickVibro() {
   const bool wasOn = SETTING_vibro.Get() == 1;
   if (wasOn) vibroManager->Vibro(HapticPreset::MediumImpact);
-  SETTING_vibro.Set(wasOn ? 0 : 1);
+  SETTING_vibro.Draft(wasOn ? 0 : 1);
+  SaveJournal::Of().WritePreferences();
   UpdateAll();
   if (!wasOn) vibroManager->Vibro(HapticPreset::MediumImpact);
 }

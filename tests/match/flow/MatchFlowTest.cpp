@@ -225,6 +225,36 @@ TEST_F(MatchFlow, ResultsMoveTheDifficulty) {
   EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 0);
 }
 
+// A full disk holds the match where its save has to land first, and lets it go on once it has.
+TEST_F(MatchFlow, PlayAndTheEndShowBeginOnlyOnceTheirMarksAreSaved) {
+  runtime.reset();
+  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
+  const auto freeAfterAWhile = [&] {
+    Seconds(5);
+    files.isFull = false;
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("not saved")));
+  };
+  StartTutorial();
+  Set(isTutorialNeed, false);
+  Set(GAME_numberArena, 1);
+  files.isFull = true;
+  Reload();
+  EXPECT_TRUE(Offered().empty());
+  freeAfterAWhile();
+  ASSERT_TRUE(RunUntil([&] { return !Offered().empty(); }, 3));
+
+  Opponent().nEtap012 = static_cast<int>(kStages.size());
+  Set(GameHeart_enemy, 1);
+  files.isFull = true;
+  FightAt(5);
+  ASSERT_TRUE(RunUntil([&] { return Progress().Get<bool>(GAME_isPlayEnd); }));
+  freeAfterAWhile();
+  EXPECT_FALSE(IsOpen(TypeWind::WinArena2)) << "the show starts only now";
+  AwaitWindow(TypeWind::WinArena2);
+  Launch();
+  EXPECT_TRUE(Progress().Get<bool>(GAME_isHaveReward_win));
+}
+
 // A won match is killed at each operation on its files, from its last battle until the menu has shown
 // the win; the next start must find all of each booking or none of it, and book it once.
 using testing::AllOf;
@@ -293,12 +323,13 @@ class KilledWin : public MatchFlow, public testing::WithParamInterface<std::tupl
     return std::ranges::count(playtest::ReachableButtons(), button, &playtest::SeenButton::name) > 0;
   }
 
-  // Plays on as a player would until `isThere`; false if the files stop first.
-  bool PlayOnUntil(const std::function<bool()>& isThere, const FaultyFiles& files) {
-    for (int step = 0; step < 4000; ++step) {
+  // Plays on as a player would until `isThere`, looking every `frames` frames; false if the files stop
+  // first. What the game does after the files have stopped reaches no file.
+  bool PlayOnUntil(const std::function<bool()>& isThere, const FaultyFiles& files, int frames = 6) {
+    for (int step = 0; step < 6000 / frames; ++step) {
       if (files.hasStruck) return false;
       if (isThere()) return true;
-      CanReach("continue") ? TapButton("continue") : Frames();
+      CanReach("continue") ? TapButton("continue") : Frames(frames);
     }
     throw Error("the game does not get there");
   }
@@ -336,15 +367,11 @@ TEST_P(KilledWin, NeverLosesPartOfABookingNorBooksOneTwice) {
   FightAt(5);
   ASSERT_TRUE(PlayOnUntil([&] { return Progress().Get<bool>(GAME_isPlayEnd); }, files));
   Record(states);
-  // The menu's first start fills the league board on its own, before the sequence books anything.
-  ASSERT_TRUE(PlayOnUntil([&] { return !Service<DataLigaMM>().Get_listLiderSave().empty(); }, files));
+  // The menu's first start fills the league board on its own, a frame before the sequence books.
+  ASSERT_TRUE(PlayOnUntil([&] { return runtime->tree().CurrentSceneIndex() == kMenuScene; }, files, 1));
+  ASSERT_TRUE(RunUntil([&] { return !Service<DataLigaMM>().Get_listLiderSave().empty(); }));
   Record(states);
-  ASSERT_TRUE(PlayOnUntil(
-      [&] {
-        return runtime->tree().CurrentSceneIndex() == kMenuScene &&
-               Progress().Get<int>(GAME_numberArena) == kNoArena;
-      },
-      files));
+  ASSERT_TRUE(RunUntil([&] { return Progress().Get<int>(GAME_numberArena) == kNoArena; }));
   Record(states);
   ASSERT_TRUE(PlayOnToTheMenu(files));
   Record(states);

@@ -63,28 +63,37 @@ TEST_F(Chests, TheTimerRunsWhileTheGameIsClosed) {
   EXPECT_FALSE(Place(0).isHaveChest);
 }
 
-TEST_F(Chests, AKillAtAnyPointOfTheOpeningNeverLeavesBothTheChestAndItsRewards) {
+// The keys, the emptied place, the gems and the card points land together, or none of them.
+TEST_F(Chests, AKillAtAnyPointOfAnOpeningForKeysLeavesAllOfItOrNone) {
+  const int price = ChestRow(1).keyForOpen;
   Place(0).AddChest(1);
   Place(0).StartProcessOpen();
-  Place(0).Set_needOpen();
   Service<DataChestMM>().Save_ChestSave(false);
+  Set(Meta_key, price);
   const int gems = Get(Meta_Gem);
   Frames();
   const auto saves = dynamic_cast<MemoryFiles&>(platform.files()).contents;
   runtime.reset();
   auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
-  for (int operation = 0; operation == 0 || files.hasStruck; ++operation) {
+  int operation = 0;
+  for (bool hasStruck = true; hasStruck; ++operation) {
+    SCOPED_TRACE(operation);
     files.contents = saves;
     Relaunch();
     files.Arm(FaultyFiles::Fault::StopsThere, operation);
     Touch("chest0");
+    Touch("open_for_keys");
+    hasStruck = files.hasStruck;
     TakeErrors();
     files.Disarm();
     Launch();
-    const bool isPaid = Get(Meta_Gem) > gems || !Parcels().empty();
-    EXPECT_FALSE(isPaid && Place(0).isHaveChest) << operation;
-    EXPECT_TRUE(isPaid || files.hasStruck);
+    const bool isOpened = !Place(0).isHaveChest;
+    EXPECT_EQ(Get(Meta_key), isOpened ? 0 : price);
+    EXPECT_EQ(Get(Meta_Gem) > gems, isOpened);
+    EXPECT_EQ(Parcels().empty(), !isOpened);
+    EXPECT_TRUE(isOpened || hasStruck);
   }
+  EXPECT_GT(operation, 6) << "every file that an opening writes";
 }
 
 TEST_F(Chests, WhileOneUnlocksAnotherOpensOnlyForKeys) {

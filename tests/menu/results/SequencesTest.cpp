@@ -112,8 +112,8 @@ TEST_F(Sequences, ARestartInTheMiddleBooksNothingTwice) {
     EXPECT_EQ(Get(STAT_countWin), 1);
     EXPECT_EQ(Get(Meta_Gem), gems + row.Win_Gem);
     EXPECT_EQ(Get(Meta_CupCurent), row.countCup_win);
-    EXPECT_THAT(Arena(1).countCurrentCup, testing::AnyOf(0, row.countCup_win)) << "booked by the page";
-    EXPECT_LE(Place(0).isHaveChest + Place(1).isHaveChest, 1);
+    EXPECT_EQ(Arena(1).countCurrentCup, row.countCup_win);
+    EXPECT_EQ(Place(0).isHaveChest + Place(1).isHaveChest, 1);
   }
 }
 
