@@ -152,6 +152,7 @@ void M_ActMM::BookCompletion(const ArenaTable& arena, WinBooking& booked) {
   const ChestPrize& prize = booked.completionChest.emplace(GrantChest(chest, *dataMainManager, *cardSaver));
   heldBack[Meta_Gem] += prize.roll.gems;
   heldBack[Meta_hamer] += prize.roll.hammers;
+  for (int k = 0; k < ChestRoll::kParcels; ++k) heldBackPoints[prize.cards[k]] += prize.roll.parcels[k];
   cardSaver->Save();
 }
 
@@ -188,6 +189,7 @@ Task M_ActMM::UntilBooked() {
 Task M_ActMM::ShowCompletionChest(const ArenaTable& arena, ChestPrize prize) {
   windManager->OpenWind(TypeWind::Meta_OpenChest);
   node().SceneRoot().GetBelow<UI_Wind_OpenChest>(Reach::All).ShowGranted(ChestForCompletion(arena), prize);
+  heldBackPoints.clear();
   for (const auto& [key, amount] : {std::pair{Meta_Gem, prize.roll.gems}, {Meta_hamer, prize.roll.hammers}}) {
     ReleaseHeldBack(key, amount);
     dataMainManager->PlusDataMain(key, 0, false);
@@ -198,6 +200,13 @@ Task M_ActMM::ShowCompletionChest(const ArenaTable& arena, ChestPrize prize) {
 int M_ActMM::Shown(DataMainPeremen key, int value) const {
   const auto held = heldBack.find(key);
   return held == heldBack.end() ? value : value - held->second;
+}
+
+CardSave M_ActMM::Shown(const CardSave& card) const {
+  CardSave shown = card;
+  if (const auto held = heldBackPoints.find(card.typeCard); held != heldBackPoints.end())
+    shown.upgradePoints -= held->second;
+  return shown;
 }
 
 void M_ActMM::ReleaseHeldBack(DataMainPeremen key, int amount) {

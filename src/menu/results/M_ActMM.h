@@ -27,8 +27,9 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   // Holds the value labels still until a reward has flown to them.
   bool isLockUpdateInfoRes = false;
 
-  // What the labels show of a value: less what is booked but not yet shown.
+  // What the labels show of a value, or of a card: less what is booked but not yet shown.
   int Shown(DataMainPeremen key, int value) const;
+  CardSave Shown(const CardSave& card) const;
   void ReleaseHeldBack(DataMainPeremen key, int amount);
   // The league board as the player knew it before the win that changed the league.
   const std::vector<LiderSave>& BoardShown() const;
@@ -97,6 +98,7 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   Inject<CardSaver> cardSaver{this};
   CancellationSource cts;
   std::map<DataMainPeremen, int> heldBack;
+  std::map<TypeCard, int> heldBackPoints;
   std::optional<std::vector<LiderSave>> boardBefore;
   // A sequence animates the bars itself.
   bool isLockUpdate = false;

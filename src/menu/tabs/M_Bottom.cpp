@@ -1,6 +1,7 @@
 #include "menu/tabs/M_Bottom.h"
 
 #include "menu/cards/UpgradeRule.h"
+#include "menu/results/M_ActMM.h"
 #include "menu/tabs/MetaMM.h"
 
 namespace game {
@@ -72,8 +73,12 @@ void M_Bottom::Set_Lock(TypeMetaVkladka typeMetaVkladka) {
 void M_Bottom::Check_Circl_Cards() {
   // A menu that turns back to the start-up scene never sets its bar up.
   if (!isInit) return;
-  const int gems = dataMainManager->Get<int>(DataMainPeremen::Meta_Gem);
-  const auto isReady = [gems](const CardSave& card) { return card.isOpenCard && CanUpgrade(card, gems); };
+  // As the player has seen them: a sequence may have booked more than it has shown yet.
+  const int gems =
+      m_ActMM->Shown(DataMainPeremen::Meta_Gem, dataMainManager->Get<int>(DataMainPeremen::Meta_Gem));
+  const auto isReady = [&](const CardSave& card) {
+    return card.isOpenCard && CanUpgrade(m_ActMM->Shown(card), gems);
+  };
   Lookup(Dictionary_TypeMetaVkladka_BottomOne, TypeMetaVkladka::Cards)
       ->Set_Circl(std::ranges::any_of(cardSaver->Get_CardSaveS(), isReady));
 }

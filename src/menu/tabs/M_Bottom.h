@@ -50,6 +50,8 @@ class M_BottomOne : public Component {
   bool isLock = false;
 };
 
+class M_ActMM;
+
 class M_Bottom : public AbstractBehaviour, public IOnChangeCard, public IOnChangeDataMain {
  public:
   std::vector<Ref<M_BottomOne>> M_BottomOneS;
@@ -70,6 +72,7 @@ class M_Bottom : public AbstractBehaviour, public IOnChangeCard, public IOnChang
  private:
   Inject<CardSaver> cardSaver{this};
   Inject<IDataMainManager> dataMainManager{this};
+  Inject<M_ActMM> m_ActMM{this};
   std::map<TypeMetaVkladka, Ref<M_BottomOne>> Dictionary_TypeMetaVkladka_BottomOne;
   bool isInit = false;
 };
