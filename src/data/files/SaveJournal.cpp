@@ -20,8 +20,9 @@ Files& DataFolder() { return TheRuntime().platform().files(); }
 
 double Now() { return TheRuntime().clock().Time(TimeBase::Unscaled); }
 
-// A content that came back from a journal is taken as it was written.
-void AnyBytes(std::string_view) {}
+// Which store a content that came back from a journal belongs to is not known here, but a torn copy
+// beside it still tells itself apart.
+void AnyStream(std::string_view bytes) { ReadObjectStream(bytes); }
 
 void Append(std::string& out, std::uint64_t number, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(number >> (8 * i)));
@@ -101,7 +102,7 @@ SaveJournal::SaveJournal() {
       files.Delete(kJournal);
       return;
     }
-    for (const auto& [name, bytes] : *entries) waiting_.push_back({name, bytes, &AnyBytes, {}});
+    for (const auto& [name, bytes] : *entries) waiting_.push_back({name, bytes, &AnyStream, {}});
     isJournalOnDisk_ = true;
   } catch (const FileError& error) {
     // The stores read their own files then, as they would without a journal.
