@@ -162,5 +162,40 @@ TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent)
   }
 }
 
+// Two stores saved together: wherever the files stop or fail, the next start finds both new contents or
+// neither, and a failure that passes lands both by itself.
+TEST_F(SaveFilesTest, TwoStoresSavedTogetherLandTogetherOrNotAtAll) {
+  SaveGems(10);
+  const auto saveBoth = [&] {
+    SaveTogether together;
+    SaveGems(20);
+    The<DataArenaMM>().Get_ArenaSave(1)->countWin = 7;
+    The<DataArenaMM>().Save_ArenaSave();
+  };
+  const auto both = [&] { return std::pair(Gems(), The<DataArenaMM>().Get_ArenaSave(1)->countWin); };
+  const auto start = files().contents;
+  for (const Fault fault : {Fault::Fails, Fault::FailsLate, Fault::StopsThere}) {
+    bool hasStruck = true;
+    for (int operation = 0; hasStruck; ++operation) {
+      SCOPED_TRACE(fmt::format("fault {}, operation {}", static_cast<int>(fault), operation));
+      files().contents = start;
+      Launch();
+      files().Arm(fault, operation);
+      saveBoth();
+      hasStruck = files().hasStruck;
+      TakeErrors();
+      if (fault != Fault::StopsThere) {
+        files().Disarm();
+        Seconds(1.1);
+        ASSERT_TRUE(IsEverythingSaved());
+      }
+      Launch();
+      ASSERT_THAT(both(), AnyOf(std::pair(10, 0), std::pair(20, 7)));
+      if (fault != Fault::StopsThere) ASSERT_EQ(both(), std::pair(20, 7));
+      EXPECT_FALSE(files().Exists("Journal.bin") || files().Exists("Journal_new.bin"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
