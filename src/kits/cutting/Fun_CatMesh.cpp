@@ -18,18 +18,19 @@ void CheckWholeTriangles(std::span<const int> indices) {
   if (indices.size() % 3 != 0) throw OutOfRangeError("a triangle list ends in the middle of a triangle");
 }
 
-// A record may have been filled by hand. Checked once here, so that the cut reads corners freely.
+// A record may have been filled by hand. Checked once, before anything of it changes, so that a refused
+// record stays as it was and the cut reads corners freely.
 void CheckRangesAndCorners(const SplitMeshInfo& info) {
   for (const SubMesh& range : info.subMesh) {
     if (range.start < 0 || range.count < 0 || range.count > std::ssize(info.triangles) - range.start)
       throw OutOfRangeError("a sub-mesh reaches outside the index list");
+    CheckWholeTriangles(TrianglesOf(info, range));
     for (const int corner : TrianglesOf(info, range)) At(info.vertices, corner);
   }
 }
 
 // Starts `info` anew with the vertices of `old` that lie in the box.
 Renumbering KeepVertices(SplitMeshInfo& info, const SplitMeshInfo& old, const Vec3& low, const Vec3& high) {
-  CheckRangesAndCorners(old);
   Fun_Vertices::Survivors survivors = Fun_Vertices::Get_VerticesOldNew(old.vertices, low, high);
   info.uv = Fun_UV::Get_newUV(old.uv, survivors.dic_oldN_newN);
   info.vertices = std::move(survivors.list_NewV);
@@ -73,6 +74,7 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordin
                                       bool isRestRight) {
   Vec3 low(-kCutReach), high(kCutReach);
   (isRestRight ? low : high)[kordinataSplit] = valueSplit;
+  CheckRangesAndCorners(info);
   const SplitMeshInfo old = std::exchange(info, {});
   const Renumbering kept = KeepVertices(info, old, low, high);
 
@@ -94,6 +96,7 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordin
 }
 
 void Fun_CatMesh::Diapozon_onlyOldVertices(SplitMeshInfo& info, const Vec3& OtDoMin, const Vec3& OtDoMax) {
+  CheckRangesAndCorners(info);
   KeepVertices(info, SplitMeshInfo(info), OtDoMin, OtDoMax);
   info.ReplaceSubMeshes(info.SUB_trianglesNew);
 }

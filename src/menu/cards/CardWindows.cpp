@@ -34,7 +34,7 @@ void M_WindCard::ClickUpgrade() {
     cardSaver->Save();
     dataMainManager->MinusDataMain(DataMainPeremen::Meta_Gem, price, true);
   }
-  // The saver's notice came while the gems were still unpaid.
+  // The saver tells of an upgrade only once it has landed, which a full disk puts off.
   UpdateInfo();
 }
 

@@ -102,9 +102,16 @@ TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
            {{0, 1, 2}, {{3, 3}}},                   // a range past the index list
            {{0, 1, 2, 0, 2, 1}, {{0, 4}, {4, 2}}},  // ranges that split a triangle
        }) {
-    SplitMeshInfo cut{corners, triangles, std::vector<Vec2>(3), ranges}, filtered = cut;
+    const SplitMeshInfo given{corners, triangles, std::vector<Vec2>(3), ranges};
+    SplitMeshInfo cut = given, filtered = given;
     EXPECT_THROW(Fun_CatMesh::OneSide_newVertices(cut, YYY, 0.5f, true), OutOfRangeError);
     EXPECT_THROW(Fun_CatMesh::Diapozon_onlyOldVertices(filtered, Vec3(-1), Vec3(2)), OutOfRangeError);
+    // A refused record is left as it was given.
+    for (const SplitMeshInfo* refused : {&cut, &filtered}) {
+      EXPECT_EQ(refused->vertices, given.vertices);
+      EXPECT_EQ(refused->triangles, given.triangles);
+      EXPECT_EQ(refused->subMesh.size(), given.subMesh.size());
+    }
   }
 
   SplitMeshInfo stale = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());

@@ -237,11 +237,15 @@ TEST_F(BoardView, ATouchReachesEveryCellInBothLayouts) {
       for (const bool isMy : {true, false}) {
         for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
           for (const Vec3& point : points) {
-            Press(Camera::Main().WorldToScreen(cell->node().Position() + point));
+            const Vec2 pixel = Camera::Main().WorldToScreen(cell->node().Position() + point);
+            ASSERT_TRUE((Rect{Vec2(0), ScreenSize()}.Contains(pixel)))
+                << "a finger can touch only the screen";
+            Press(pixel);
             EXPECT_EQ(Board().CellOne_GameInfoTopCard, cell)
                 << height << (isBattle ? " in battle at " : " for cards at ") << cell->kod.x << ", "
                 << cell->kod.y;
             Release();
+            ASSERT_EQ(Board().CellOne_GameInfoTopCard, nullptr) << "the next touch finds nothing left over";
           }
         }
       }
