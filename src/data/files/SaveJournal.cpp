@@ -102,10 +102,19 @@ SaveJournal::SaveJournal() {
       files.Delete(kJournal);
       return;
     }
-    for (const auto& [name, bytes] : *entries) waiting_.push_back({name, bytes, &AnyStream, {}});
+    std::vector<Entry> found;
+    for (const auto& [name, bytes] : *entries) {
+      // A kill while the journal was being finished may have left some of it in place already.
+      const std::string main = FileRotation(name).current;
+      const bool hasLanded = files.Exists(main) && files.Read(main) == bytes;
+      found.push_back({name, bytes, &AnyStream, {}, hasLanded});
+    }
+    waiting_ = std::move(found);
     isJournalOnDisk_ = true;
   } catch (const FileError& error) {
-    // The stores read their own files then, as they would without a journal.
+    // The stores read their own files then. The journal counts as there, so that the next save replaces
+    // it before it touches any file, and no later start takes it up over newer content.
+    isJournalOnDisk_ = true;
     LogError(fmt::format("The save journal could not be finished: {}", error.what()));
     return;
   }
@@ -117,6 +126,7 @@ void SaveJournal::Write(std::string_view name, std::string bytes, Reader check, 
   Entry& entry = EntryOf(name);
   entry.bytes = std::move(bytes);
   entry.check = std::move(check);
+  entry.hasLanded = false;
   // One content lands, so its store tells of it once.
   entry.told.clear();
   if (told) entry.told.emplace_back(owner ? owner->lifetime() : Lifetime::Forever(), std::move(told));
@@ -152,9 +162,15 @@ SaveJournal::Entry& SaveJournal::EntryOf(std::string_view name) {
 SaveJournal::Tellings SaveJournal::Flush() {
   if (holds_ > 0 || IsSaved()) return {};
   try {
-    if (waiting_.size() > 1 || isJournalOnDisk_) WriteJournal();
-    for (const Entry& entry : waiting_) FileRotation(entry.name).Write(entry.bytes, entry.check);
-    if (std::exchange(isJournalOnDisk_, false)) DataFolder().Delete(kJournal);
+    if (std::ranges::count(waiting_, false, &Entry::hasLanded) > 1 || isJournalOnDisk_) WriteJournal();
+    // What landed on an earlier try keeps its older generation as `_old`.
+    for (Entry& entry : waiting_) {
+      if (entry.hasLanded) continue;
+      FileRotation(entry.name).Write(entry.bytes, entry.check);
+      entry.hasLanded = true;
+    }
+    if (isJournalOnDisk_) DataFolder().Delete(kJournal);
+    isJournalOnDisk_ = false;
     // A save version that could not be written before would make the next start throw these away.
     TheRuntime().preferences().Flush();
   } catch (const FileError& error) {
@@ -182,11 +198,15 @@ void SaveJournal::Refused(const std::exception& error) {
   nextTry_ = Now() + kRetrySeconds;
   if (std::exchange(isRefused_, true)) return;
   std::string names;
-  for (const Entry& entry : waiting_) names += fmt::format("{}{}.bin", names.empty() ? "" : ", ", entry.name);
-  LogError(
-      fmt::format("{} not saved: {}. It is kept, and tried again every second",
-                  names.empty() ? "The save version was" : names + (waiting_.size() > 1 ? " were" : " was"),
-                  error.what()));
+  int count = 0;
+  for (const Entry& entry : waiting_) {
+    if (entry.hasLanded) continue;
+    names += fmt::format("{}{}.bin", names.empty() ? "" : ", ", entry.name);
+    ++count;
+  }
+  LogError(fmt::format("{} not saved: {}. It is kept, and tried again every second",
+                       count == 0 ? "The preferences were" : names + (count > 1 ? " were" : " was"),
+                       error.what()));
 }
 
 void SaveJournal::Tell(const Tellings& tellings) {

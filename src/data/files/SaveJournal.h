@@ -49,6 +49,8 @@ class SaveJournal : public System {
     std::string bytes;
     Reader check;
     std::vector<std::pair<Lifetime, Told>> told;
+    // In its own files, though something else of the same save is not yet.
+    bool hasLanded = false;
   };
   using Tellings = std::vector<std::pair<Lifetime, Told>>;
 

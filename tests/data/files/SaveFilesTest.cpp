@@ -197,5 +197,106 @@ TEST_F(SaveFilesTest, TwoStoresSavedTogetherLandTogetherOrNotAtAll) {
   }
 }
 
+class SaveJournalTest : public SaveFilesTest {
+ protected:
+  void SaveBoth(int gems, int wins) {
+    SaveTogether together;
+    SaveGems(gems);
+    The<DataArenaMM>().Get_ArenaSave(1)->countWin = wins;
+    The<DataArenaMM>().Save_ArenaSave();
+  }
+  std::pair<int, int> Both() { return {Gems(), The<DataArenaMM>().Get_ArenaSave(1)->countWin}; }
+  // From the files as they are now, starts the game, runs `prepare` and then `act`, with the files
+  // stopping at each operation of `act` in turn, and hands `check` what the next start finds and the files
+  // as the stop left them.
+  void KillAtEach(
+      const std::function<void()>& prepare, const std::function<void()>& act,
+      const std::function<void(std::pair<int, int>, const std::map<std::string, std::string>&)>& check) {
+    const auto start = files().contents;
+    for (int operation = 0, hasStruck = true; hasStruck; ++operation) {
+      SCOPED_TRACE(fmt::format("killed at operation {}", operation));
+      files().contents = start;
+      Launch();
+      prepare();
+      files().Arm(Fault::StopsThere, operation);
+      act();
+      hasStruck = files().hasStruck;
+      TakeErrors();
+      const auto left = files().contents;
+      Launch();
+      check(Both(), left);
+    }
+  }
+};
+
+// A group that the disk refused partly goes with the next save, in a journal of its own; wherever a kill
+// stops that, nothing that had reached its own file is rolled back.
+TEST_F(SaveJournalTest, ALaterSaveCarriesAGroupThatPartlyLandedWithoutRollingBack) {
+  SaveGems(10);
+  const auto start = files().contents;
+  SaveBoth(20, 7);
+  SaveGems(30);
+  const std::string landed = files().contents.at(kMain);
+  for (int refused = 0, hasStruck = true; hasStruck; ++refused) {
+    SCOPED_TRACE(fmt::format("refused at operation {}", refused));
+    files().contents = start;
+    const auto refuseTheGroup = [&] {
+      files().Arm(Fault::Fails, refused);
+      SaveBoth(20, 7);
+      hasStruck = files().hasStruck;
+      files().Disarm();
+      TakeErrors();
+    };
+    KillAtEach(
+        refuseTheGroup, [&] { SaveGems(30); },
+        [&](std::pair<int, int> found, const std::map<std::string, std::string>& left) {
+          ASSERT_THAT(found, AnyOf(std::pair(10, 0), std::pair(20, 7), std::pair(30, 7)));
+          if (left.contains(kMain) && left.at(kMain) == landed) ASSERT_EQ(found.first, 30);
+        });
+  }
+}
+
+// The next start finishes what a kill left of a journal, and a kill during that is finished by the start
+// after it.
+TEST_F(SaveJournalTest, AKillWhileAJournalIsFinishedIsFinishedByTheNextStart) {
+  SaveGems(10);
+  const auto start = files().contents;
+  for (int first = 0, hasStruck = true; hasStruck; ++first) {
+    files().contents = start;
+    Launch();
+    files().Arm(Fault::StopsThere, first);
+    SaveBoth(20, 7);
+    hasStruck = files().hasStruck;
+    TakeErrors();
+    if (!files().Exists("Journal.bin")) continue;
+    const auto left = files().contents;
+    for (int second = 0, isFinishStopped = true; isFinishStopped; ++second) {
+      SCOPED_TRACE(fmt::format("killed at operation {}, and at {} of the next start", first, second));
+      files().contents = left;
+      files().Disarm();
+      Restart();
+      files().Arm(Fault::StopsThere, second);
+      Spawn([this](Node& run) { AddStores(run, tables); });
+      Frames();
+      isFinishStopped = files().hasStruck;
+      TakeErrors();
+      Launch();
+      ASSERT_EQ(Both(), std::pair(20, 7));
+    }
+  }
+}
+
+TEST_F(SaveJournalTest, AJournalThatIsNotWholeIsPassedOverAndRemoved) {
+  SaveBoth(20, 7);
+  for (const std::string& junk :
+       {std::string("junk"), std::string(), std::string("GHJ1") + std::string(40, '\0')}) {
+    files().contents["Journal.bin"] = junk;
+    files().contents["Journal_new.bin"] = "half a journal";
+    Launch();
+    EXPECT_EQ(Both(), std::pair(20, 7));
+    EXPECT_FALSE(files().Exists("Journal.bin") || files().Exists("Journal_new.bin"));
+  }
+}
+
 }  // namespace
 }  // namespace game
