@@ -1,6 +1,7 @@
 #include "data/files/SaveJournal.h"
 #include "data/savers/CardSaver.h"
 #include "menu/MenuTest.h"
+#include "menu/results/M_ActMM.h"
 #include "support/FaultyFiles.h"
 
 namespace game {
@@ -68,6 +69,8 @@ TEST_F(FullDisk, ASequenceGoesOnOnceItsBookingLands) {
   Fill();
   Enter();
   Seconds(5);
+  // Nothing is shown of a booking that is not on the disk.
+  EXPECT_EQ(Service<M_ActMM>().canvasGroup_Arena->opacity, 0);
   EXPECT_FALSE(Reach("settings") || Reach("play"));
   Free();
   FinishSequence();
@@ -78,22 +81,27 @@ TEST_F(FullDisk, ASequenceGoesOnOnceItsBookingLands) {
   EXPECT_TRUE(Place(0).isHaveChest);
 }
 
-TEST_F(FullDisk, AChestOpensOnceWhileItsSaveWaits) {
+// Opened for keys with a double tap, a chest is paid for once, and shows its prizes once they are saved.
+TEST_F(FullDisk, AChestOpensOnceAndShowsItsPrizesOnceTheyLand) {
+  const int price = ChestRow(1).keyForOpen;
   Place(0).AddChest(1);
   Place(0).StartProcessOpen();
-  Place(0).Set_needOpen();
   Service<DataChestMM>().Save_ChestSave(false);
+  Set(Meta_key, 2 * price);
   const int gems = Get(Meta_Gem);
   Enter();
   Fill();
   Touch("chest0");
-  TapThroughChest();
+  DoubleTap("open_for_keys");
+  EXPECT_EQ(Get(Meta_key), price);
   const int opened = Get(Meta_Gem);
   EXPECT_GT(opened, gems);
-  Touch("chest0");
-  EXPECT_FALSE(IsOpen(TypeWind::Meta_OpenChest)) << "the place is empty already";
+  EXPECT_FALSE(IsOpen(TypeWind::Meta_OpenChest));
   Free();
+  EXPECT_TRUE(IsOpen(TypeWind::Meta_OpenChest));
+  TapThroughChest();
   Relaunch();
+  EXPECT_EQ(Get(Meta_key), price);
   EXPECT_EQ(Get(Meta_Gem), opened);
   EXPECT_FALSE(Place(0).isHaveChest);
 }

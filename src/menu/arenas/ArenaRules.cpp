@@ -10,10 +10,16 @@ ArenaSave& RecordOf(DataArenaMM& arenas, int numberArena) {
   return *record;
 }
 
+bool CompletesWith(const ArenaSave& record, const ArenaTable& arena) {
+  return record.isOpen && !record.isComplete &&
+         record.countCurrentCup + arena.countCup_win >= arena.countCup_max;
+}
+
 bool BookArenaWin(ArenaSave& record, const ArenaTable& arena) {
   if (!record.isOpen || record.isComplete) return false;
+  const bool completes = CompletesWith(record, arena);
   record.countCurrentCup += arena.countCup_win;
-  return record.isComplete = record.countCurrentCup >= arena.countCup_max;
+  return record.isComplete = completes;
 }
 
 void BookArenaLoss(ArenaSave& record, const ArenaTable& arena) {

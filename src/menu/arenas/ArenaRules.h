@@ -23,8 +23,9 @@ inline int HammersForCompletion(const ArenaTable& arena) {
 inline int ChestForCompletion(const ArenaTable& arena) { return arena.Win_lvlChest + 1; }
 
 // An open arena that is not completed yet gains its cups, and is completed once they fill its bar: true
-// for the win that completes it.
+// for the win that completes it, which CompletesWith tells beforehand.
 bool BookArenaWin(ArenaSave& record, const ArenaTable& arena);
+bool CompletesWith(const ArenaSave& record, const ArenaTable& arena);
 // An open arena that is not completed loses cups, down to 0.
 void BookArenaLoss(ArenaSave& record, const ArenaTable& arena);
 

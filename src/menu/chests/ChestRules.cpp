@@ -36,8 +36,8 @@ ChestRoll RollChest(const ChestTable& chest) {
   return roll;
 }
 
-ChestPrize GrantChest(const ChestTable& chest, IDataMainManager& progress, CardSaver& cardSaver) {
-  ChestPrize prize{.roll = RollChest(chest)};
+ChestPrize GrantChest(const ChestRoll& roll, IDataMainManager& progress, CardSaver& cardSaver) {
+  ChestPrize prize{.roll = roll};
   progress.PlusDataMain(DataMainPeremen::Meta_Gem, prize.roll.gems, false);
   progress.PlusDataMain(DataMainPeremen::Meta_hamer, prize.roll.hammers, false);
 

@@ -34,8 +34,8 @@ struct ChestPrize {
   std::array<TypeCard, ChestRoll::kParcels> cards{};
 };
 
-// Rolls a chest and books it without saving: the gems and hammers, and each parcel on another of the
-// open cards that can be upgraded, drawn at random.
-ChestPrize GrantChest(const ChestTable& chest, IDataMainManager& progress, CardSaver& cardSaver);
+// Books a rolled chest without saving: the gems and hammers, and each parcel on another of the open cards
+// that can be upgraded, drawn at random. Rolling may fail on a chest row's range; this does not.
+ChestPrize GrantChest(const ChestRoll& roll, IDataMainManager& progress, CardSaver& cardSaver);
 
 }  // namespace game

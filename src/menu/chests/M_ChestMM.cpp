@@ -1,6 +1,7 @@
 #include "menu/chests/M_ChestMM.h"
 
 #include "data/files/SaveJournal.h"
+#include "menu/chests/UI_Wind_OpenChest.h"
 
 namespace game {
 
@@ -39,26 +40,39 @@ void M_ChestMM::ShowArrival(int indexPlace) {
 
 void M_ChestMM::OpenChest(int indexPlace) {
   ChestPlaceSave& place = PlaceAt(*dataChestMM, indexPlace);
-  if (!place.isHaveChest || !PayToOpen(place)) return;
-  // The keys, the empty place and the rewards that the window grants land together.
-  SaveTogether together;
+  if (!place.isHaveChest) return;
+  const std::optional<int> keys = KeysToOpen(place);
+  if (!keys || dataMainManager->Get<int>(DataMainPeremen::Meta_key) < *keys) return;
   const int lvlChest = place.have_lvlChest;
-  place.Set_empty();
-  dataChestMM->Save_ChestSave(false);
-  windManager->OpenWind(TypeWind::Meta_OpenChest);
-  windManager->UpdateParam(TypeWind::Meta_OpenChest, lvlChest, 0);
+  // Drawn before anything changes, so that a chest row that cannot be drawn from opens nothing.
+  const ChestRoll roll = RollChest(dataChestMM->Get_ChestTable(lvlChest));
+
+  ChestPrize prize;
+  {
+    // The keys, the empty place and the prizes land together.
+    SaveTogether together;
+    if (place.have_statusChest != StatusChest::needOpen)
+      dataMainManager->MinusDataMain(DataMainPeremen::Meta_key, *keys, false);
+    place.Set_empty();
+    dataChestMM->Save_ChestSave(false);
+    prize = GrantChest(roll, *dataMainManager, *cardSaver);
+    cardSaver->Save();
+    dataMainManager->Save();
+  }
+  AfterSaving(*this, [this, lvlChest, prize] { ShowOpened(lvlChest, prize); });
 }
 
-bool M_ChestMM::PayToOpen(const ChestPlaceSave& place) {
-  const int price = dataChestMM->Get_ChestTable(place.have_lvlChest).keyForOpen;
+void M_ChestMM::ShowOpened(int lvlChest, const ChestPrize& prize) {
+  windManager->OpenWind(TypeWind::Meta_OpenChest);
+  node().SceneRoot().GetBelow<UI_Wind_OpenChest>(Reach::All).ShowGranted(lvlChest, prize);
+}
+
+std::optional<int> M_ChestMM::KeysToOpen(const ChestPlaceSave& place) const {
   switch (place.have_statusChest) {
-    case StatusChest::not_: return false;
-    case StatusChest::needOpen: return true;
+    case StatusChest::not_: return {};
+    case StatusChest::needOpen: return 0;
     case StatusChest::closed:
-    case StatusChest::processOpen:
-      if (dataMainManager->Get<int>(DataMainPeremen::Meta_key) < price) return false;
-      dataMainManager->MinusDataMain(DataMainPeremen::Meta_key, price, false);  // saved with the rewards
-      return true;
+    case StatusChest::processOpen: return dataChestMM->Get_ChestTable(place.have_lvlChest).keyForOpen;
   }
   throw OutOfRangeError("have_statusChest");
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "data/progress/IDataMainManager.h"
+#include "data/savers/CardSaver.h"
+#include "menu/chests/ChestRules.h"
 #include "menu/chests/M_Chest.h"
 
 namespace game {
@@ -20,8 +22,11 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
   // the chest is lost, when no place is free.
   std::optional<int> BookChest(int lvlChest);
   void ShowArrival(int indexPlace);
-  // Costs keys unless the chest is ready; does nothing with too few.
+  // Costs keys unless the chest is ready; does nothing with too few. The prizes show once the opening
+  // is on the disk.
   void OpenChest(int indexPlace);
+  // Opens the chest window on prizes that are booked already.
+  void ShowOpened(int lvlChest, const ChestPrize& prize);
   void UpdateAllChest(bool isAnim);
 
   void OnCreate() override;
@@ -30,13 +35,15 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
   void Do(On<IOnChangeChest>, bool isAnim) override { UpdateAllChest(isAnim); }
 
  private:
-  bool PayToOpen(const ChestPlaceSave& place);
+  // Nothing while it cannot be opened; 0 for a ready chest.
+  std::optional<int> KeysToOpen(const ChestPlaceSave& place) const;
 
   std::optional<int> arrivingPlace;
 
   Inject<DataChestMM> dataChestMM{this};
   Inject<IDataMainManager> dataMainManager{this};
   Inject<IWindManager> windManager{this};
+  Inject<CardSaver> cardSaver{this};
 };
 
 }  // namespace game

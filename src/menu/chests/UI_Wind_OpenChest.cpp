@@ -22,10 +22,11 @@ void UI_Wind_OpenChest::OnStart() {
 }
 
 void UI_Wind_OpenChest::UpdateParam(int have_lvlChest, int) {
+  const ChestRoll roll = RollChest(dataChestMM->Get_ChestTable(have_lvlChest));
   ChestPrize prize;
   {
     SaveTogether together;
-    prize = GrantChest(dataChestMM->Get_ChestTable(have_lvlChest), *dataMainManager, *cardSaver);
+    prize = GrantChest(roll, *dataMainManager, *cardSaver);
     cardSaver->Save();
     dataMainManager->Save();
   }

@@ -6,7 +6,6 @@
 #include "engine/platform/Platform.h"
 #include "match/flow/ConfigManager.h"
 #include "menu/chests/M_ChestMM.h"
-#include "menu/chests/UI_Wind_OpenChest.h"
 #include "menu/leagues/M_liga.h"
 #include "menu/profile/M_Experience.h"
 
@@ -97,6 +96,7 @@ Task M_ActMM::StartAct_WIN(int numberArena) {
 
   co_await FadeIn({canvasGroup_Arena});
   co_await m_ArenaMM->Get_MArena(numberArena - 1).ArenaWin(cts.Token());
+  if (booked.completionChestError) std::rethrow_exception(booked.completionChestError);
   if (booked.completionChest) co_await ShowCompletionChest(arena, *booked.completionChest);
 
   co_await FadeIn({canvasGroup_Chest});
@@ -125,18 +125,28 @@ Task M_ActMM::PlayLoss(int numberArena, bool isAbandoned) {
 // Everything a win brings lands in one go with the cleared keys, across all the files it touches, so
 // that no restart books it twice or in part. A win chest that finds no free place is lost.
 M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) {
+  WinBooking booked;
+  ArenaSave& record = RecordOf(*dataArenaMM, arena.numberArena);
+  // Drawn before anything is booked; a chest row that cannot be drawn from costs only that chest.
+  std::optional<ChestRoll> completionChest;
+  try {
+    if (CompletesWith(record, arena))
+      completionChest = RollChest(dataChestMM->Get_ChestTable(ChestForCompletion(arena)));
+  } catch (const Error&) {
+    booked.completionChestError = std::current_exception();
+  }
+
   SaveTogether together;
   Book(STAT_countWin, 1);
   Book(Meta_Gem, arena.Win_Gem);
   Book(Meta_hamer, HammersForWin(arena));
   Book(Meta_key, arena.Win_Key);
   Book(Meta_Experience, ExperienceForWin(wasComplete));
-  WinBooking booked;
   if (!wasComplete) {
     Book(Meta_CupCurent, arena.countCup_win);
     Book(Meta_CupOnlyPlus, arena.countCup_win);
     StoreLeagueOfCups();
-    if (BookArenaWin(RecordOf(*dataArenaMM, arena.numberArena), arena)) BookCompletion(arena, booked);
+    if (BookArenaWin(record, arena)) BookCompletion(arena, completionChest, booked);
     dataArenaMM->Save_ArenaSave();
   }
   booked.chestPlace = m_ChestMM->BookChest(arena.Win_lvlChest);
@@ -145,11 +155,12 @@ M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) 
 }
 
 // The bonus shows as its flies land, the chest's prizes as its window opens.
-void M_ActMM::BookCompletion(const ArenaTable& arena, WinBooking& booked) {
+void M_ActMM::BookCompletion(const ArenaTable& arena, const std::optional<ChestRoll>& chest,
+                             WinBooking& booked) {
   BookHeldBack(Meta_Gem, GemsForCompletion(arena));
   BookHeldBack(Meta_hamer, HammersForCompletion(arena));
-  const ChestTable& chest = dataChestMM->Get_ChestTable(ChestForCompletion(arena));
-  const ChestPrize& prize = booked.completionChest.emplace(GrantChest(chest, *dataMainManager, *cardSaver));
+  if (!chest) return;
+  const ChestPrize& prize = booked.completionChest.emplace(GrantChest(*chest, *dataMainManager, *cardSaver));
   heldBack[Meta_Gem] += prize.roll.gems;
   heldBack[Meta_hamer] += prize.roll.hammers;
   for (int k = 0; k < ChestRoll::kParcels; ++k) heldBackPoints[prize.cards[k]] += prize.roll.parcels[k];
@@ -187,8 +198,7 @@ Task M_ActMM::UntilBooked() {
 }
 
 Task M_ActMM::ShowCompletionChest(const ArenaTable& arena, ChestPrize prize) {
-  windManager->OpenWind(TypeWind::Meta_OpenChest);
-  node().SceneRoot().GetBelow<UI_Wind_OpenChest>(Reach::All).ShowGranted(ChestForCompletion(arena), prize);
+  m_ChestMM->ShowOpened(ChestForCompletion(arena), prize);
   heldBackPoints.clear();
   for (const auto& [key, amount] : {std::pair{Meta_Gem, prize.roll.gems}, {Meta_hamer, prize.roll.hammers}}) {
     ReleaseHeldBack(key, amount);

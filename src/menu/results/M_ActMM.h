@@ -54,6 +54,8 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   // What a win booked that it shows later.
   struct WinBooking {
     std::optional<ChestPrize> completionChest;
+    // Of a completion chest that could not be drawn: it ends the sequence where the chest would show.
+    std::exception_ptr completionChestError;
     std::optional<int> chestPlace;
   };
 
@@ -66,7 +68,7 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
 
   Task PlayLoss(int numberArena, bool isAbandoned);
   WinBooking BookWin(const ArenaTable& arena, bool wasComplete);
-  void BookCompletion(const ArenaTable& arena, WinBooking& booked);
+  void BookCompletion(const ArenaTable& arena, const std::optional<ChestRoll>& chest, WinBooking& booked);
   void BookLoss(const ArenaTable& arena, bool isAbandoned);
   void StoreLeagueOfCups();
   Task UntilBooked();

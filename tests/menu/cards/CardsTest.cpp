@@ -2,6 +2,7 @@
 #include "menu/cards/CardWindows.h"
 #include "menu/cards/OpenCardMM.h"
 #include "menu/tabs/M_Bottom.h"
+#include "support/FaultyFiles.h"
 
 namespace game {
 namespace {
@@ -75,6 +76,32 @@ TEST_F(Cards, NewCardsArePresentedOneAfterAnother) {
   EXPECT_FALSE(IsOpen(TypeWind::Meta_NewCard));
 }
 
-}  // namespace
+// The new level, the points it took and the gems it cost land together, or none of them.
+TEST_F(Cards, AKillAnywhereInAnUpgradeLeavesAllOfItOrNone) {
+  runtime.reset();
+  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
+  LaunchPastTutorial();
+  Enter();
+  Card().upgradePoints = 10;
+  Service<CardSaver>().Save();
+  Set(Meta_Gem, 5);
+  const auto saves = files.contents;
+  const auto upgrade = [&] { return std::tuple(Card().lvlCard, Card().upgradePoints, Get(Meta_Gem)); };
+  for (int operation = 0, hasStruck = true; hasStruck; ++operation) {
+    SCOPED_TRACE(operation);
+    files.contents = saves;
+    Launch();
+    OpenKnight();
+    files.Arm(FaultyFiles::Fault::StopsThere, operation);
+    Touch("upgrade");
+    hasStruck = files.hasStruck;
+    TakeErrors();
+    files.Disarm();
+    Launch();
+    EXPECT_THAT(upgrade(), testing::AnyOf(std::tuple(1, 10, 5), std::tuple(2, 0, 0)));
+    EXPECT_TRUE(upgrade() == std::tuple(2, 0, 0) || hasStruck);
+  }
+}
 
+}  // namespace
 }  // namespace game

@@ -1,8 +1,12 @@
 #include "menu/MenuTest.h"
+#include "menu/chests/M_ChestMM.h"
 #include "menu/results/M_ActMM.h"
+#include "support/FaultyFiles.h"
 
 namespace game {
 namespace {
+
+using testing::AnyOf;
 
 using Sequences = MenuTest;
 
@@ -235,6 +239,57 @@ TEST_F(Sequences, TheDebugWinPlaysTheWinAndTakesHalfAnHourOffTheRunningChests) {
   EXPECT_TRUE(Place(1).Holds(StatusChest::processOpen));
 }
 
-}  // namespace
+// A loss, played or abandoned, takes the player's cups and the arena's in one save.
+TEST_F(Sequences, AKillAnywhereInALossLeavesAllOfItOrNone) {
+  runtime.reset();
+  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
+  LaunchPastTutorial();
+  Enter();
+  Set(Meta_CupCurent, 20);
+  Arena(1).countCurrentCup = 20;
+  Service<DataArenaMM>().Save_ArenaSave();
+  const auto booked = [&] {
+    return std::tuple(Get(STAT_countLost), Get(Meta_CupCurent), Arena(1).countCurrentCup, Get(Meta_key),
+                      Get(GAME_numberArena));
+  };
+  for (const bool isAbandoned : {false, true}) {
+    SCOPED_TRACE(isAbandoned ? "abandoned" : "lost");
+    HandOver(1, true, !isAbandoned, false, !isAbandoned);
+    const auto saves = files.contents;
+    const auto before = booked();
+    Relaunch();
+    Seconds(1);
+    const auto after = booked();
+    ASSERT_NE(after, before);
+    for (int operation = 0, hasStruck = true; hasStruck; ++operation) {
+      SCOPED_TRACE(operation);
+      files.contents = saves;
+      Launch();
+      files.Arm(FaultyFiles::Fault::StopsThere, operation);
+      Enter();
+      Seconds(1);
+      hasStruck = files.hasStruck;
+      TakeErrors();
+      files.Disarm();
+      Launch();
+      EXPECT_THAT(booked(), AnyOf(before, after));
+    }
+    files.contents = saves;
+    Launch();
+  }
+}
 
+TEST_F(Sequences, AWonChestArrivesOnlyAtItsStep) {
+  HandOverWin(1);
+  Enter();
+  ASSERT_TRUE(Place(0).isHaveChest) << "booked with the rest";
+  const M_Chest& place = *Service<M_ChestMM>().MChestS.at(0);
+  EXPECT_TRUE(place.GOB_Empty->IsActive());
+  const M_ActMM& act = Service<M_ActMM>();
+  ASSERT_TRUE(RunUntil([&] { return act.canvasGroup_Chest->opacity >= 1; }));
+  EXPECT_TRUE(place.GOB_Empty->IsActive()) << "it flies in from here";
+  EXPECT_TRUE(RunUntil([&] { return place.GOB_Closed->IsActive(); }, 2));
+}
+
+}  // namespace
 }  // namespace game
