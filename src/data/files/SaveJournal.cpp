@@ -92,33 +92,49 @@ std::optional<std::vector<std::pair<std::string, std::string>>> Decode(std::stri
 
 }  // namespace
 
+// Only a journal that cannot be read leaves the stores to their own files. What else fails here is
+// done over by the flush that follows, or by the next write.
 SaveJournal::SaveJournal() {
+  Files& files = DataFolder();
+  std::optional<std::vector<std::pair<std::string, std::string>>> entries;
   try {
-    Files& files = DataFolder();
+    // Half a journal that never landed; the next one is written over it anyway.
     files.Delete(kJournalNew);
+  } catch (const FileError&) {
+  }
+  try {
     if (!files.Exists(kJournal)) return;
-    const auto entries = Decode(files.Read(kJournal));
-    if (!entries) {
-      files.Delete(kJournal);
-      return;
-    }
-    std::vector<Entry> found;
-    for (const auto& [name, bytes] : *entries) {
-      // A kill while the journal was being finished may have left some of it in place already.
-      const std::string main = FileRotation(name).current;
-      const bool hasLanded = files.Exists(main) && files.Read(main) == bytes;
-      found.push_back({name, bytes, &AnyStream, {}, hasLanded});
-    }
-    waiting_ = std::move(found);
-    isJournalOnDisk_ = true;
+    entries = Decode(files.Read(kJournal));
   } catch (const FileError& error) {
-    // The stores read their own files then. The journal counts as there, so that the next save replaces
-    // it before it touches any file, and no later start takes it up over newer content.
+    // The journal counts as there, so that the next save replaces it before it touches any file, and no
+    // later start takes it up over newer content.
     isJournalOnDisk_ = true;
-    LogError(fmt::format("The save journal could not be finished: {}", error.what()));
+    LogError(fmt::format("The save journal could not be read: {}", error.what()));
     return;
   }
+  if (!entries) {
+    // Damaged: what it held had not begun to land, since a journal lands whole before its contents do.
+    try {
+      files.Delete(kJournal);
+    } catch (const FileError&) {
+      isJournalOnDisk_ = true;
+    }
+    return;
+  }
+  for (const auto& [name, bytes] : *entries) {
+    waiting_.push_back({name, bytes, &AnyStream, {}, HasLanded(FileRotation(name).current, bytes)});
+  }
+  isJournalOnDisk_ = true;
   Flush();
+}
+
+// A kill while a journal was being finished may have left some of it in place already.
+bool SaveJournal::HasLanded(const std::string& main, std::string_view bytes) {
+  try {
+    return DataFolder().Exists(main) && DataFolder().Read(main) == bytes;
+  } catch (const FileError&) {
+    return false;
+  }
 }
 
 void SaveJournal::Write(std::string_view name, std::string bytes, Reader check, const Object* owner,
@@ -204,9 +220,11 @@ void SaveJournal::Refused(const std::exception& error) {
     names += fmt::format("{}{}.bin", names.empty() ? "" : ", ", entry.name);
     ++count;
   }
-  LogError(fmt::format("{} not saved: {}. It is kept, and tried again every second",
-                       count == 0 ? "The preferences were" : names + (count > 1 ? " were" : " was"),
-                       error.what()));
+  // With every content in place, what failed was the removal of the journal or the preferences.
+  const std::string what = count > 0          ? names + (count > 1 ? " were not saved" : " was not saved")
+                           : isJournalOnDisk_ ? "The save journal was not removed"
+                                              : "The preferences were not saved";
+  LogError(fmt::format("{}: {}. It is kept, and tried again every second", what, error.what()));
 }
 
 void SaveJournal::Tell(const Tellings& tellings) {

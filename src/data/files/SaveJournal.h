@@ -55,6 +55,7 @@ class SaveJournal : public System {
   using Tellings = std::vector<std::pair<Lifetime, Told>>;
 
   Entry& EntryOf(std::string_view name);
+  static bool HasLanded(const std::string& main, std::string_view bytes);
   // What is to be told of the contents that landed.
   Tellings Flush();
   void WriteJournal();

@@ -21,6 +21,7 @@ void CheckWholeTriangles(std::span<const int> indices) {
 // A record may have been filled by hand. Checked once, before anything of it changes, so that a refused
 // record stays as it was and the cut reads corners freely.
 void CheckRangesAndCorners(const SplitMeshInfo& info) {
+  if (info.uv.size() < info.vertices.size()) throw OutOfRangeError("a vertex has no texture coordinate");
   for (const SubMesh& range : info.subMesh) {
     if (range.start < 0 || range.count < 0 || range.count > std::ssize(info.triangles) - range.start)
       throw OutOfRangeError("a sub-mesh reaches outside the index list");

@@ -40,7 +40,8 @@ void M_ChestMM::ShowArrival(int indexPlace) {
 
 void M_ChestMM::OpenChest(int indexPlace) {
   ChestPlaceSave& place = PlaceAt(*dataChestMM, indexPlace);
-  if (!place.isHaveChest) return;
+  // One reveal at a time: on a full disk the next would wait behind it and cover it.
+  if (!place.isHaveChest || isRevealWaiting) return;
   const std::optional<int> keys = KeysToOpen(place);
   if (!keys || dataMainManager->Get<int>(DataMainPeremen::Meta_key) < *keys) return;
   const int lvlChest = place.have_lvlChest;
@@ -59,7 +60,11 @@ void M_ChestMM::OpenChest(int indexPlace) {
     cardSaver->Save();
     dataMainManager->Save();
   }
-  AfterSaving(*this, [this, lvlChest, prize] { ShowOpened(lvlChest, prize); });
+  isRevealWaiting = true;
+  AfterSaving(*this, [this, lvlChest, prize] {
+    isRevealWaiting = false;
+    ShowOpened(lvlChest, prize);
+  });
 }
 
 void M_ChestMM::ShowOpened(int lvlChest, const ChestPrize& prize) {

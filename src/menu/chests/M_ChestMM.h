@@ -39,6 +39,7 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
   std::optional<int> KeysToOpen(const ChestPlaceSave& place) const;
 
   std::optional<int> arrivingPlace;
+  bool isRevealWaiting = false;
 
   Inject<DataChestMM> dataChestMM{this};
   Inject<IDataMainManager> dataMainManager{this};

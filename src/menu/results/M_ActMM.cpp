@@ -127,7 +127,8 @@ Task M_ActMM::PlayLoss(int numberArena, bool isAbandoned) {
 M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) {
   WinBooking booked;
   ArenaSave& record = RecordOf(*dataArenaMM, arena.numberArena);
-  // Drawn before anything is booked; a chest row that cannot be drawn from costs only that chest.
+  // Drawn before anything is booked. The tables refuse a chest row that cannot be drawn from as they load;
+  // should one come all the same, it costs only that chest.
   std::optional<ChestRoll> completionChest;
   try {
     if (CompletesWith(record, arena))

@@ -298,5 +298,60 @@ TEST_F(SaveJournalTest, AJournalThatIsNotWholeIsPassedOverAndRemoved) {
   }
 }
 
+// A store whose part of a group was in place before the rest was refused keeps the generation before
+// the group as its `_old` when the retry lands the rest.
+TEST_F(SaveJournalTest, WhatLandedBeforeARetryKeepsItsOlderGeneration) {
+  SaveGems(10);
+  const std::string tenGems = files().contents.at(kMain);
+  const auto start = files().contents;
+  SaveBoth(20, 7);
+  const std::string twentyGems = files().contents.at(kMain);
+  int kept = 0;
+  for (int refused = 0, hasStruck = true; hasStruck; ++refused) {
+    SCOPED_TRACE(fmt::format("refused at operation {}", refused));
+    files().contents = start;
+    Launch();
+    files().Arm(Fault::Fails, refused);
+    SaveBoth(20, 7);
+    hasStruck = files().hasStruck;
+    files().Disarm();
+    TakeErrors();
+    const bool hadLanded = files().contents.contains(kMain) && files().contents.at(kMain) == twentyGems;
+    Seconds(1.1);
+    ASSERT_TRUE(IsEverythingSaved());
+    if (!hadLanded || !hasStruck) continue;
+    ASSERT_EQ(files().contents.at(kOld), tenGems);
+    ++kept;
+  }
+  EXPECT_GT(kept, 0) << "some refusal comes after the progress landed";
+}
+
+// A journal that cannot be read at a start is written over by the next save before anything else lands,
+// so that no later start takes it up over newer content.
+TEST_F(SaveJournalTest, AJournalThatCannotBeReadIsReplacedByTheNextSave) {
+  SaveGems(10);
+  const auto start = files().contents;
+  for (int operation = 0;; ++operation) {
+    files().contents = start;
+    Launch();
+    files().Arm(Fault::StopsThere, operation);
+    SaveBoth(20, 7);
+    TakeErrors();
+    ASSERT_TRUE(files().hasStruck) << "no kill left a journal behind";
+    if (files().Exists("Journal.bin") && !files().Exists("ArenaSave_old.bin")) break;
+  }
+  files().Disarm();
+  Restart();
+  // The start deletes what is left of a journal being written, and then reads the journal.
+  files().Arm(Fault::Fails, 1);
+  Spawn([this](Node& run) { AddStores(run, tables); });
+  Frames();
+  files().Disarm();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("journal could not be read")));
+  SaveGems(30);
+  Launch();
+  EXPECT_EQ(Gems(), 30);
+}
+
 }  // namespace
 }  // namespace game

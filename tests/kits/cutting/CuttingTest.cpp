@@ -96,13 +96,15 @@ TEST_F(Cutting, AnEdgeToACornerOutOfReachEndsOnThatCorner) {
 // cut before it left for the cap and the strip.
 TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
   const std::vector<Vec3> corners{kZero, kUp, kUp + kRight};
-  for (const auto& [triangles, ranges] : std::vector<std::pair<std::vector<int>, std::vector<SubMesh>>>{
-           {{0, 1, 3}, {{0, 3}}},                   // a corner past the vertices
-           {{0, 1, -1}, {{0, 3}}},                  // a corner before them
-           {{0, 1, 2}, {{3, 3}}},                   // a range past the index list
-           {{0, 1, 2, 0, 2, 1}, {{0, 4}, {4, 2}}},  // ranges that split a triangle
+  for (const auto& [triangles, ranges, uvs] :
+       std::vector<std::tuple<std::vector<int>, std::vector<SubMesh>, int>>{
+           {{0, 1, 3}, {{0, 3}}, 3},                   // a corner past the vertices
+           {{0, 1, -1}, {{0, 3}}, 3},                  // a corner before them
+           {{0, 1, 2}, {{3, 3}}, 3},                   // a range past the index list
+           {{0, 1, 2, 0, 2, 1}, {{0, 4}, {4, 2}}, 3},  // ranges that split a triangle
+           {{0, 1, 2}, {{0, 3}}, 1},                   // vertices without texture coordinates
        }) {
-    const SplitMeshInfo given{corners, triangles, std::vector<Vec2>(3), ranges};
+    const SplitMeshInfo given{corners, triangles, std::vector<Vec2>(uvs), ranges};
     SplitMeshInfo cut = given, filtered = given;
     EXPECT_THROW(Fun_CatMesh::OneSide_newVertices(cut, YYY, 0.5f, true), OutOfRangeError);
     EXPECT_THROW(Fun_CatMesh::Diapozon_onlyOldVertices(filtered, Vec3(-1), Vec3(2)), OutOfRangeError);

@@ -1,6 +1,7 @@
 #include "data/savers/CardSaver.h"
 #include "menu/MenuTest.h"
 #include "menu/chests/ChestRules.h"
+#include "menu/chests/UI_Wind_OpenChest.h"
 #include "support/FaultyFiles.h"
 
 namespace game {
@@ -130,6 +131,29 @@ TEST_F(Chests, TheRevealSkipsMissingParcelsAndHoldsItsSummary) {
   EXPECT_FALSE(IsOpen(TypeWind::Meta_OpenChest));
 }
 
-}  // namespace
+// The reveal shows what the opening booked, with one buzz.
+TEST_F(Chests, TheRevealShowsWhatTheOpeningBooked) {
+  Place(0).AddChest(2);
+  Place(0).StartProcessOpen();
+  Place(0).Set_needOpen();
+  Service<DataChestMM>().Save_ChestSave(false);
+  const int gems = Get(Meta_Gem), hammers = Get(Meta_hamer);
+  Enter();
+  platform.playedHaptics.clear();
+  Touch("chest0");
+  ASSERT_TRUE(IsOpen(TypeWind::Meta_OpenChest));
+  const auto& window = Scene().GetBelow<UI_Wind_OpenChest>(Reach::All);
+  EXPECT_EQ(window.rewards[UI_Wind_OpenChest::kGems].text->GetText(), Format("{0}", Get(Meta_Gem) - gems));
+  EXPECT_EQ(window.rewards[UI_Wind_OpenChest::kHammers].text->GetText(),
+            Format("{0}", Get(Meta_hamer) - hammers));
+  std::vector<int> shown;
+  for (int k = 0; k < ChestRoll::kParcels; ++k) {
+    const UI_Wind_OpenChest::Reward& parcel = window.rewards[UI_Wind_OpenChest::kFirstParcel + k];
+    if (parcel.amount > 0) shown.push_back(std::stoi(parcel.text->GetText()));
+  }
+  EXPECT_THAT(shown, testing::UnorderedElementsAreArray(Parcels()));
+  EXPECT_EQ(std::ranges::count(platform.playedHaptics, HapticPreset::Success), 1);
+}
 
+}  // namespace
 }  // namespace game
