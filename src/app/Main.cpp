@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   try {
     if (const auto options = game::ReadOptions(argc, argv)) game::Play(*options);
     return EXIT_SUCCESS;
+  } catch (const engine::StoppedError&) {
+    // The log has said why.
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "gridhold: {}\n", error.what());
     return EXIT_FAILURE;

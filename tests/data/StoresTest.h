@@ -38,7 +38,16 @@ class StoresTest : public RuntimeTest {
   void Launch() {
     files().Disarm();
     Restart();
-    Spawn([this](Node& run) { AddStores(run, tables); });
+    StartStores();
+  }
+
+  // A run that stops as its stores load says why in the errors.
+  void StartStores() {
+    try {
+      Spawn([this](Node& run) { AddStores(run, tables); });
+    } catch (const StoppedError&) {
+      ASSERT_TRUE(runtime->HasStopped());
+    }
     Frames();
   }
 

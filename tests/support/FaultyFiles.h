@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "engine/base/Errors.h"
 #include "engine/platform/Files.h"
@@ -23,8 +24,11 @@ class FaultyFiles : public MemoryFiles {
   bool hasStruck = false;
   // While it holds, every write fails as on a full disk, with part of its bytes on it; the rest works.
   bool isFull = false;
+  // Files that are there, and whose every read fails as on a failing disk.
+  std::set<std::string> unreadable;
 
   std::string Read(const std::string& name) override {
+    if (unreadable.contains(name)) throw FileError("cannot read " + name + ": Input/output error");
     Operate([] {});
     return MemoryFiles::Read(name);
   }

@@ -53,10 +53,11 @@ class RuntimeTest : public testing::Test {
     return Instantiate({"Thing", std::move(build)}, scene ? *scene : runtime->tree().Root());
   }
 
+  // A run that has stopped stays as it stopped: its reason is in the errors.
   void Frames(int count = 1) {
-    while (count-- > 0) platform.StepFrame(*runtime);
+    while (count-- > 0 && !runtime->HasStopped()) platform.StepFrame(*runtime);
   }
-  void Seconds(double seconds) { platform.Step(*runtime, seconds); }
+  void Seconds(double seconds) { Frames(RoundToInt(seconds * VirtualPlatform::kFramesPerSecond)); }
 
   // False if it has not come true within that much game time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double mostSeconds = 60) {

@@ -71,6 +71,8 @@ class DataArenaMM : public AbstractService<DataArenaMM>, public SaveFiles<ArenaS
   void Clear();
 
  private:
+  std::vector<ArenaSave>& SavedContent() override { return list_ArenaSave; }
+
   std::map<int, const ArenaTable*> dict_numberArena_ArenaTable;
   std::vector<ArenaSave> list_ArenaSave;
 };

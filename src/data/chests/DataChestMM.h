@@ -51,6 +51,8 @@ class DataChestMM : public AbstractService<DataChestMM>, public SaveFiles<ChestP
   void Clear();
 
  private:
+  std::vector<ChestPlaceSave>& SavedContent() override { return list_ChestPlaceSave; }
+
   std::map<int, const ChestTable*> dict_lvlChest_ChestTable;
   std::vector<ChestPlaceSave> list_ChestPlaceSave;
 };

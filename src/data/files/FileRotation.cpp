@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/save/Records.h"
 
@@ -10,19 +13,24 @@ namespace {
 
 Files& DataFolder() { return TheRuntime().platform().files(); }
 
-// From worst to best: a file that does not open now may still hold good content.
-enum class Copy { Unusable, Unreadable, Usable };
-
-// A bad copy is no error: that is what the other copies are for.
-Copy TryRead(const std::string& name, const FileRotation::Reader& read) {
+// Nothing when the copy is not there.
+std::optional<std::string> ReadCopy(const std::string& name) {
   try {
-    if (!DataFolder().Exists(name)) return Copy::Unusable;
-    read(DataFolder().Read(name));
-    return Copy::Usable;
+    if (!DataFolder().Exists(name)) return {};
+    return DataFolder().Read(name);
+  } catch (const FileError& error) {
+    throw UnreadableSave(error.what());
+  }
+}
+
+bool IsUsable(const std::string& name, const FileRotation::Reader& read) {
+  const std::optional<std::string> bytes = ReadCopy(name);
+  if (!bytes) return false;
+  try {
+    read(*bytes);
+    return true;
   } catch (const StreamError&) {
-    return Copy::Unusable;
-  } catch (const FileError&) {
-    return Copy::Unreadable;
+    return false;
   }
 }
 
@@ -34,24 +42,48 @@ FileRotation::FileRotation(std::string_view name)
       previous(fmt::format("{}_old.bin", name)) {}
 
 void FileRotation::Read(const Reader& read) const {
+  std::vector<std::string> damaged;
   for (const std::string& name : {current, next, previous}) {
-    if (TryRead(name, read) == Copy::Usable) return;
+    const std::optional<std::string> bytes = ReadCopy(name);
+    if (!bytes) continue;
+    try {
+      return read(*bytes);
+    } catch (const StreamError&) {
+      if (name != next) damaged.push_back(name);
+    }
   }
+  if (damaged.empty()) return;
+
+  std::string kept;
+  for (const std::string& name : damaged) {
+    try {
+      DataFolder().Move(name, DamagedName(name));
+    } catch (const FileError& error) {
+      throw UnreadableSave(fmt::format("cannot keep the damaged {} aside: {}", name, error.what()));
+    }
+    kept += fmt::format("{}{}", kept.empty() ? "" : " and ", DamagedName(name));
+  }
+  LogError(
+      fmt::format("{} is damaged and has no usable copy: it starts afresh, and what was there is kept as {}",
+                  current, kept));
 }
 
-void FileRotation::Write(std::string_view bytes, const Reader& check) const {
+// After a write that stopped halfway, `_new` may be the only good copy of the latest content. It
+// becomes the main file before anything is written over it.
+void FileRotation::Rescue(const Reader& check) const {
+  if (IsUsable(next, check) && !IsUsable(current, check)) DataFolder().Move(next, current);
+}
+
+void FileRotation::Write(std::string_view bytes) const {
   Files& files = DataFolder();
-  RescueNext(check);
   files.Write(next, bytes);
   if (files.Exists(current)) files.Move(current, previous);
   files.Move(next, current);
 }
 
-// After a write that stopped halfway, `_new` may be the only good copy of the latest content. It
-// becomes the main file before anything is written over it.
-void FileRotation::RescueNext(const Reader& check) const {
-  Files& files = DataFolder();
-  if (files.Exists(next) && TryRead(next, check) > TryRead(current, check)) files.Move(next, current);
+std::string DamagedName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return fmt::format("{}_damaged{}", name.substr(0, dot), dot == name.npos ? "" : name.substr(dot));
 }
 
 }  // namespace game

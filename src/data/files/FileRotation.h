@@ -1,15 +1,23 @@
 // The three files of one store, named after its record: a write goes to `_new` and then rotates the
 // main file to `_old`, and a read takes the first usable of main, `_new` and `_old`. Wherever a write
-// stops, the old or the new content survives.
+// stops, the old or the new content survives. A copy that is there but cannot be read is never taken
+// for absent, and a damaged one is moved aside before anything could write over it.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/base/Errors.h"
 #include "framework/Namespaces.h"
 
 namespace game {
+
+// A copy that is there and cannot be read, or a damaged one that cannot be moved aside. Going on would
+// start the store afresh over it, or write over it.
+struct UnreadableSave : engine::Error {
+  using Error::Error;
+};
 
 class FileRotation {
  public:
@@ -18,16 +26,20 @@ class FileRotation {
 
   explicit FileRotation(std::string_view name);
 
-  // Hands `read` one copy after another until it accepts one.
+  // Hands `read` one copy after another until it accepts one. When it takes none, the main and `_old`
+  // copies that are there are damaged: they are kept under their damaged names, and the log says so.
+  // A `_new` copy that is not usable is what a write left halfway, and no damage. Throws UnreadableSave.
   void Read(const Reader& read) const;
-  // `check` tells the usable copies among those that are there. Throws FileError unless the new content
-  // is in place.
-  void Write(std::string_view bytes, const Reader& check) const;
+  // Makes sure that the next write cannot put the latest usable content out of reach: the reads, and so
+  // UnreadableSave, come before any change. `check` tells the usable copies.
+  void Rescue(const Reader& check) const;
+  // After Rescue. Throws FileError unless the new content is in place.
+  void Write(std::string_view bytes) const;
 
   const std::string current, next, previous;
-
- private:
-  void RescueNext(const Reader& check) const;
 };
+
+// Where a damaged copy is kept: no write rotates or removes it, and only a later damage replaces it.
+std::string DamagedName(std::string_view name);
 
 }  // namespace game

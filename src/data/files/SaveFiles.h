@@ -1,7 +1,8 @@
 // How every store reaches the disk: a base that names its three files after its record and sends its
-// content through the run's save journal.
+// content through the run's save journal, which may also take the content back.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,9 +14,11 @@
 namespace game {
 
 template <class Record, class Content = std::vector<Record>>
-class SaveFiles {
+class SaveFiles : private SavedStore {
  public:
-  virtual ~SaveFiles() = default;
+  SaveFiles() { SaveJournal::Of().Enlist(*this); }
+  SaveFiles(const SaveFiles&) = delete;
+  virtual ~SaveFiles() { SaveJournal::Of().Delist(*this); }
 
   // Within the data folder.
   static std::string FilePath() { return Rotation().current; }
@@ -23,7 +26,7 @@ class SaveFiles {
   static std::string FilePath_old() { return Rotation().previous; }
 
  protected:
-  // Nothing when no copy is usable.
+  // Nothing when no copy is usable. When one cannot be read, the run stops, and this throws StoppedError.
   static std::optional<Content> ReadFiles() {
     std::optional<Content> content;
     SaveJournal::Of().Read(Record::kRecordName,
@@ -38,7 +41,26 @@ class SaveFiles {
                             dynamic_cast<const Object*>(this), std::move(told));
   }
 
+  // What the store holds in memory, all of which a SaveTogether may take back.
+  virtual Content& SavedContent() = 0;
+  // A store that tells of its changes as they are made tells of this one too.
+  virtual void RestoreContent(Content content) {
+    Content& held = SavedContent();
+    // Record by record where it can, so that references into the list still hold.
+    if constexpr (requires { held.data(); }) {
+      if (held.size() == content.size()) return static_cast<void>(std::ranges::move(content, held.begin()));
+    }
+    held = std::move(content);
+  }
+
  private:
+  std::function<void()> Keep() final {
+    const auto* owner = dynamic_cast<const Object*>(this);
+    return [this, lifetime = owner ? owner->lifetime() : Lifetime::Forever(), content = SavedContent()] {
+      if (lifetime) RestoreContent(content);
+    };
+  }
+
   static FileRotation Rotation() { return FileRotation(Record::kRecordName); }
   static void Check(std::string_view bytes) { ReadRecords<Content>(bytes); }
 };

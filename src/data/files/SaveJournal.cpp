@@ -92,33 +92,39 @@ std::optional<std::vector<std::pair<std::string, std::string>>> Decode(std::stri
 
 }  // namespace
 
-// Only a journal that cannot be read leaves the stores to their own files. What else fails here is
-// done over by the flush that follows, or by the next write.
 SaveJournal::SaveJournal() {
+  try {
+    Finish();
+  } catch (const UnreadableSave& error) {
+    Stop(error);
+  }
+}
+
+// What fails here but for a read is done over by the flush that follows, or by the next write.
+void SaveJournal::Finish() {
   Files& files = DataFolder();
-  std::optional<std::vector<std::pair<std::string, std::string>>> entries;
   try {
     // Half a journal that never landed; the next one is written over it anyway.
     files.Delete(kJournalNew);
   } catch (const FileError&) {
   }
+  std::optional<std::vector<std::pair<std::string, std::string>>> entries;
   try {
     if (!files.Exists(kJournal)) return;
     entries = Decode(files.Read(kJournal));
   } catch (const FileError& error) {
-    // The journal counts as there, so that the next save replaces it before it touches any file, and no
-    // later start takes it up over newer content.
-    isJournalOnDisk_ = true;
-    LogError(fmt::format("The save journal could not be read: {}", error.what()));
-    return;
+    throw UnreadableSave(error.what());
   }
   if (!entries) {
     // Damaged: what it held had not begun to land, since a journal lands whole before its contents do.
+    const std::string kept = DamagedName(kJournal);
     try {
-      files.Delete(kJournal);
-    } catch (const FileError&) {
-      isJournalOnDisk_ = true;
+      files.Move(kJournal, kept);
+    } catch (const FileError& error) {
+      throw UnreadableSave(fmt::format("cannot keep the damaged {} aside: {}", kJournal, error.what()));
     }
+    LogError(fmt::format("{} is damaged: the saves it held are passed over, and it is kept as {}", kJournal,
+                         kept));
     return;
   }
   for (const auto& [name, bytes] : *entries) {
@@ -132,13 +138,14 @@ SaveJournal::SaveJournal() {
 bool SaveJournal::HasLanded(const std::string& main, std::string_view bytes) {
   try {
     return DataFolder().Exists(main) && DataFolder().Read(main) == bytes;
-  } catch (const FileError&) {
-    return false;
+  } catch (const FileError& error) {
+    throw UnreadableSave(error.what());
   }
 }
 
 void SaveJournal::Write(std::string_view name, std::string bytes, Reader check, const Object* owner,
                         Told told) {
+  if (isStopped_) return;
   Entry& entry = EntryOf(name);
   entry.bytes = std::move(bytes);
   entry.check = std::move(check);
@@ -151,6 +158,8 @@ void SaveJournal::Write(std::string_view name, std::string bytes, Reader check, 
 }
 
 void SaveJournal::Read(std::string_view name, const Reader& read) {
+  // A store that read nothing now would start afresh.
+  if (isStopped_) throw StoppedError("the saves cannot be read");
   const auto waiting = std::ranges::find(waiting_, name, &Entry::name);
   if (waiting != waiting_.end()) {
     try {
@@ -158,7 +167,12 @@ void SaveJournal::Read(std::string_view name, const Reader& read) {
     } catch (const StreamError&) {
     }
   }
-  FileRotation(name).Read(read);
+  try {
+    FileRotation(name).Read(read);
+  } catch (const UnreadableSave& error) {
+    Stop(error);
+    throw StoppedError(error.what());
+  }
 }
 
 void SaveJournal::WritePreferences() {
@@ -176,13 +190,17 @@ SaveJournal::Entry& SaveJournal::EntryOf(std::string_view name) {
 }
 
 SaveJournal::Tellings SaveJournal::Flush() {
-  if (holds_ > 0 || IsSaved()) return {};
+  if (holds_ > 0 || IsSaved() || isStopped_) return {};
   try {
+    // Every read comes first, so that one that fails has changed nothing.
+    for (const Entry& entry : waiting_) {
+      if (!entry.hasLanded) FileRotation(entry.name).Rescue(entry.check);
+    }
     if (std::ranges::count(waiting_, false, &Entry::hasLanded) > 1 || isJournalOnDisk_) WriteJournal();
     // What landed on an earlier try keeps its older generation as `_old`.
     for (Entry& entry : waiting_) {
       if (entry.hasLanded) continue;
-      FileRotation(entry.name).Write(entry.bytes, entry.check);
+      FileRotation(entry.name).Write(entry.bytes);
       entry.hasLanded = true;
     }
     if (isJournalOnDisk_) DataFolder().Delete(kJournal);
@@ -191,6 +209,9 @@ SaveJournal::Tellings SaveJournal::Flush() {
     TheRuntime().preferences().Flush();
   } catch (const FileError& error) {
     Refused(error);
+    return {};
+  } catch (const UnreadableSave& error) {
+    Stop(error);
     return {};
   }
   if (std::exchange(isRefused_, false)) LogInfo("Everything is saved again");
@@ -227,6 +248,35 @@ void SaveJournal::Refused(const std::exception& error) {
   LogError(fmt::format("{}: {}. It is kept, and tried again every second", what, error.what()));
 }
 
+void SaveJournal::Stop(const UnreadableSave& error) {
+  isStopped_ = true;
+  TheRuntime().Stop(fmt::format(
+      "The game stops, and changes nothing on the disk, since a save cannot be read: {}", error.what()));
+}
+
+SaveJournal::Kept SaveJournal::Keep() {
+  Kept kept{.waiting = waiting_,
+            .arePreferencesWaiting = arePreferencesWaiting_,
+            .isJournalBehind = isJournalBehind_};
+  for (SavedStore* store : stores_) kept.stores.push_back(store->Keep());
+  return kept;
+}
+
+// The stores are told of what they get back, and may raise errors of their own; none leaves here,
+// since an error is on its way out already.
+void SaveJournal::TakeBack(Kept kept) {
+  waiting_ = std::move(kept.waiting);
+  arePreferencesWaiting_ = kept.arePreferencesWaiting;
+  isJournalBehind_ = kept.isJournalBehind;
+  for (const std::function<void()>& putBack : kept.stores) {
+    try {
+      putBack();
+    } catch (const std::exception& error) {
+      LogCaught(error, nullptr);
+    }
+  }
+}
+
 void SaveJournal::Tell(const Tellings& tellings) {
   for (const auto& [owner, told] : tellings) {
     if (owner) told();
@@ -243,9 +293,18 @@ void SaveJournal::TellGuarded(const Tellings& tellings) {
   }
 }
 
+SaveTogether::SaveTogether() : errorsInFlight_(std::uncaught_exceptions()), kept_(SaveJournal::Of().Keep()) {
+  ++SaveJournal::Of().holds_;
+}
+
 SaveTogether::~SaveTogether() {
   SaveJournal& journal = SaveJournal::Of();
-  if (--journal.holds_ == 0) SaveJournal::TellGuarded(journal.Flush());
+  --journal.holds_;
+  if (std::uncaught_exceptions() > errorsInFlight_) {
+    journal.TakeBack(std::move(kept_));
+  } else if (journal.holds_ == 0) {
+    SaveJournal::TellGuarded(journal.Flush());
+  }
 }
 
 namespace {

@@ -3,7 +3,9 @@
 // one closes. Contents that go together are first written as one journal and only then into their own
 // files, so that a kill anywhere leaves all of them or none: the next start finishes the journal before
 // any store reads. A disk that refuses a write loses nothing either: the content waits here, stands in
-// for its files when they are read, and is tried again every second; the log says so once.
+// for its files when they are read, and is tried again every second; the log says so once. A save that
+// cannot be read stops the run instead, before anything is written over it. An error that leaves a
+// SaveTogether takes back everything done since it began.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,16 @@
 #include "engine/runtime/Runtime.h"
 
 namespace game {
+
+// A store whose content a SaveTogether can take back.
+class SavedStore {
+ public:
+  // Puts the content back as it is now, when called.
+  virtual std::function<void()> Keep() = 0;
+
+ protected:
+  ~SavedStore() = default;
+};
 
 class SaveJournal : public System {
  public:
@@ -39,6 +51,9 @@ class SaveJournal : public System {
   // Nothing waits to be written.
   bool IsSaved() const { return waiting_.empty() && !arePreferencesWaiting_; }
 
+  void Enlist(SavedStore& store) { stores_.push_back(&store); }
+  void Delist(SavedStore& store) { std::erase(stores_, &store); }
+
   void Run(Phase phase) override;
 
  private:
@@ -53,6 +68,19 @@ class SaveJournal : public System {
     bool hasLanded = false;
   };
   using Tellings = std::vector<std::pair<Lifetime, Told>>;
+  // What a SaveTogether puts back when an error leaves it.
+  struct Kept {
+    std::vector<Entry> waiting;
+    bool arePreferencesWaiting = false;
+    bool isJournalBehind = false;
+    std::vector<std::function<void()>> stores;
+  };
+
+  void Finish();
+  Kept Keep();
+  void TakeBack(Kept kept);
+  // Ends the run, and every write with it, for a save that cannot be read.
+  void Stop(const UnreadableSave& error);
 
   Entry& EntryOf(std::string_view name);
   static bool HasLanded(const std::string& main, std::string_view bytes);
@@ -70,16 +98,24 @@ class SaveJournal : public System {
   bool isJournalOnDisk_ = false;
   bool isJournalBehind_ = false;
   bool isRefused_ = false;
+  bool isStopped_ = false;
   double nextTry_ = 0;
+  std::vector<SavedStore*> stores_;
 };
 
-// While one lives, every save waits; when the last one goes, they land together, or not at all.
+// While one lives, every save waits; when the last one goes, they land together, or not at all. An
+// error that leaves it writes none of them: every store and every save waiting goes back to what it was
+// when the group began, and the error goes on to be logged where it is caught.
 class SaveTogether {
  public:
-  SaveTogether() { ++SaveJournal::Of().holds_; }
+  SaveTogether();
   ~SaveTogether();
   SaveTogether(const SaveTogether&) = delete;
   SaveTogether& operator=(const SaveTogether&) = delete;
+
+ private:
+  int errorsInFlight_;
+  SaveJournal::Kept kept_;
 };
 
 inline bool IsEverythingSaved() { return SaveJournal::Of().IsSaved(); }

@@ -56,6 +56,8 @@ class DataLigaMM : public AbstractService<DataLigaMM>, public SaveFiles<LiderSav
   std::vector<LiderSave> Load() const;
 
  private:
+  std::vector<LiderSave>& SavedContent() override { return list_LiderSave; }
+
   Inject<ConfigMM> configMM{this};
   std::map<int, const LigaTable*> dict_lvlLiga_LigaTable;
   std::vector<LiderSave> list_LiderSave;

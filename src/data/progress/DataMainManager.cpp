@@ -123,6 +123,16 @@ void DataMainManager::MinusDataMain(DataMainPeremen key, const DataMainValue& mi
 
 void DataMainManager::Save() { WriteFiles(BD); }
 
+// Told as a set would tell it, so that what shows a value follows it back.
+void DataMainManager::RestoreContent(StoredValues content) {
+  std::vector<std::pair<DataMainPeremen, DataMainValue>> before;
+  for (const auto& [key, row] : DataMain::dictionary()) before.emplace_back(key, GetDataMain(key));
+  BD = std::move(content);
+  for (const auto& [key, value] : before) {
+    if (const DataMainValue now = GetDataMain(key); now != value) OnChangeDataMain.Notify(key, value, now);
+  }
+}
+
 StoredValues DataMainManager::Load() const { return ReadFiles().value_or(StoredValues{}); }
 
 }  // namespace game

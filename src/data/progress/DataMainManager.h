@@ -42,6 +42,9 @@ class DataMainManager : public AbstractService<IDataMainManager>,
   StoredValues Load() const;
 
  private:
+  StoredValues& SavedContent() override { return BD; }
+  void RestoreContent(StoredValues content) override;
+
   StoredValues BD;
 };
 

@@ -59,6 +59,8 @@ class AbstractSaver : public AbstractService<T>, public SaveFiles<XXXSave> {
   const std::type_info& GetTypeXXXTable() const { return typeid(XXXTable); }
 
  protected:
+  std::vector<XXXSave>& SavedContent() override { return list_XXXSave; }
+
   virtual TypeXXX Get_TypeXXX_from_XXXTable(const XXXTable& xxxTable) const = 0;
   virtual const XXXSave& Get_xxxSaveBegin_from_XXXTable(const XXXTable& xxxTable) const = 0;
   virtual TypeXXX Get_TypeXXX_from_XXXSave(const XXXSave& xxxSave) const = 0;

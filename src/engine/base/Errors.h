@@ -45,6 +45,11 @@ struct FileError : Error {
   using Error::Error;
 };
 
+// What a stopped run raises to the host that steps it on.
+struct StoppedError : Error {
+  using Error::Error;
+};
+
 // A text that does not read as the value it should hold.
 struct FormatError : Error {
   using Error::Error;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ void WriteToStandardError(LogLevel level, std::string_view message) {
 }
 
 void LogCaught(const std::exception& error, const Object* origin) {
+  // The run that raised it has logged why it stopped.
+  if (dynamic_cast<const StoppedError*>(&error)) return;
   LogError(origin ? origin->Describe() + ": " + error.what() : error.what());
 }
 

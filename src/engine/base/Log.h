@@ -18,7 +18,8 @@ inline void LogError(std::string_view message) { Log(LogLevel::Error, message); 
 
 void WriteToStandardError(LogLevel level, std::string_view message);
 
-// Logs a caught error with the place it came from, if that still exists.
+// Logs a caught error with the place it came from, if that still exists; a StoppedError, which has
+// been logged as the run stopped, is not logged again.
 void LogCaught(const std::exception& error, const Object* origin);
 
 // The edge between the engine and game code: an error that escapes `action` is logged, and the

@@ -18,6 +18,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(float seconds) {
+  if (stopReason_) throw StoppedError(*stopReason_);
   clock_.Advance(seconds);
   input_.BeginFrame();
   RunSystems(Phase::Input);
@@ -30,6 +31,12 @@ void Runtime::Step(float seconds) {
   tree_.RunLateHooks();
   if (tree_.FinishFrame()) flows_.EndOrphans();
   RunSystems(Phase::Layout);
+}
+
+void Runtime::Stop(std::string reason) {
+  if (stopReason_) return;
+  LogError(reason);
+  stopReason_ = std::move(reason);
 }
 
 void Runtime::RunPhysics() {

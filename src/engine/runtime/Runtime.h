@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -39,8 +41,12 @@ class Runtime {
   static Runtime& Current() { return *current_; }
   static bool Exists() { return current_ != nullptr; }
 
-  // Runs one frame that lasts `seconds` of real time.
+  // Runs one frame that lasts `seconds` of real time. Throws StoppedError once the run has stopped.
   void Step(float seconds);
+  // For what the game cannot go on after without harm, such as saves it cannot read: the reason is
+  // logged as an error, the frame under way ends as usual, and the next Step throws instead of running.
+  void Stop(std::string reason);
+  bool HasStopped() const { return stopReason_.has_value(); }
   // Brings up to date what only a picture needs.
   void PrepareDrawing() { RunSystems(Phase::Drawing); }
 
@@ -80,6 +86,7 @@ class Runtime {
 
   Platform& platform_;
   int errorCount_ = 0;
+  std::optional<std::string> stopReason_;
   Presence presence_{*this};
   Clock clock_;
   double physicsBacklog_ = 0;

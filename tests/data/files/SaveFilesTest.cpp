@@ -3,7 +3,10 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using Fault = FaultyFiles::Fault;
 
 const std::string kMain = "DataMain.bin", kNew = "DataMain_new.bin", kOld = "DataMain_old.bin";
@@ -16,6 +19,12 @@ class SaveFilesTest : public StoresTest {
 
   void SaveGems(int gems) { progress().SetDataMain(Key::Meta_Gem, gems, true); }
   int Gems() { return progress().Get<int>(Key::Meta_Gem); }
+  void SaveBoth(int gems = 20, int wins = 7) {
+    SaveTogether together;
+    SaveGems(gems);
+    The<DataArenaMM>().Get_ArenaSave(1)->countWin = wins;
+    The<DataArenaMM>().Save_ArenaSave();
+  }
 
   std::string FileWith(int gems) {
     SaveGems(gems);
@@ -101,13 +110,72 @@ TEST_F(SaveFilesTest, AReadTakesTheFirstUsableCopyAndWritesNothing) {
       {{foreign, b, ""}, 20},
       {{"junk", "", c}, 30},
       {{"", "junk", c}, 30},
-      {{"junk", foreign, "junk"}, kFreshGems},
+      // What a first write left halfway is no damage.
+      {{"", "junk", ""}, kFreshGems},
       {{"", "", ""}, kFreshGems},
   };
   for (const auto& [copies, gems] : cases) {
     LaunchOn(copies);
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(OnDisk(), copies);
+  }
+}
+
+// A store with copies and no usable one starts afresh, but keeps them where no save reaches them.
+TEST_F(SaveFilesTest, AStoreWithoutAUsableCopyKeepsItsDamagedOnesAside) {
+  const std::string foreign = files().contents.at("LiderSave.bin");
+  LaunchOn({"junk", foreign, "older junk"});
+  EXPECT_EQ(Gems(), kFreshGems);
+  EXPECT_EQ(OnDisk(), (Copies{"", foreign, ""}));
+  EXPECT_EQ(files().contents.at("DataMain_damaged.bin"), "junk");
+  EXPECT_EQ(files().contents.at("DataMain_old_damaged.bin"), "older junk");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DataMain.bin is damaged")));
+
+  for (const int gems : {10, 20, 30}) SaveGems(gems);
+  Launch();
+  EXPECT_EQ(Gems(), 30);
+  EXPECT_EQ(files().contents.at("DataMain_damaged.bin"), "junk");
+
+  LaunchOn({"new junk", "", ""});
+  EXPECT_EQ(files().contents.at("DataMain_damaged.bin"), "new junk");
+  EXPECT_EQ(files().contents.at("DataMain_old_damaged.bin"), "older junk");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DataMain.bin is damaged")));
+}
+
+// A file that is there and cannot be read is never taken for absent: the game stops, says which file
+// and what the system said, and changes nothing on the disk, then or later.
+TEST_F(SaveFilesTest, ASaveThatCannotBeReadStopsTheGameAndChangesNothing) {
+  SaveBoth();
+  const auto saves = files().contents;
+  struct Case {
+    std::string unreadable;
+    bool isSaving;  // whether it is met by a save rather than by the start
+  };
+  const Case cases[] = {
+      {"CardSave.bin", false},     {"DataMain.bin", false}, {"ChestPlaceSave.bin", false},
+      {"DataMain_new.bin", false}, {"Journal.bin", false},  {"ArenaSave_new.bin", true},
+  };
+  for (const auto& [unreadable, isSaving] : cases) {
+    SCOPED_TRACE(unreadable);
+    files().contents = saves;
+    files().unreadable.clear();
+    if (unreadable == "DataMain_new.bin") files().contents.erase(kMain);
+    if (unreadable.ends_with("_new.bin") || unreadable == "Journal.bin") files().contents[unreadable] = "?";
+    if (isSaving) Launch();
+    files().unreadable = {unreadable};
+    const auto before = files().contents;
+    if (isSaving) {
+      SaveBoth();
+      SaveGems(50);
+    } else {
+      Launch();
+    }
+
+    EXPECT_TRUE(runtime->HasStopped());
+    EXPECT_THROW(runtime->Step(0.1f), StoppedError);
+    EXPECT_EQ(files().contents, before);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("The game stops"), HasSubstr(unreadable),
+                                                HasSubstr("Input/output error"))));
   }
 }
 
@@ -199,12 +267,6 @@ TEST_F(SaveFilesTest, TwoStoresSavedTogetherLandTogetherOrNotAtAll) {
 
 class SaveJournalTest : public SaveFilesTest {
  protected:
-  void SaveBoth(int gems, int wins) {
-    SaveTogether together;
-    SaveGems(gems);
-    The<DataArenaMM>().Get_ArenaSave(1)->countWin = wins;
-    The<DataArenaMM>().Save_ArenaSave();
-  }
   std::pair<int, int> Both() { return {Gems(), The<DataArenaMM>().Get_ArenaSave(1)->countWin}; }
   // From the files as they are now, starts the game, runs `prepare` and then `act`, with the files
   // stopping at each operation of `act` in turn, and hands `check` what the next start finds and the files
@@ -276,8 +338,7 @@ TEST_F(SaveJournalTest, AKillWhileAJournalIsFinishedIsFinishedByTheNextStart) {
       files().Disarm();
       Restart();
       files().Arm(Fault::StopsThere, second);
-      Spawn([this](Node& run) { AddStores(run, tables); });
-      Frames();
+      StartStores();
       isFinishStopped = files().hasStruck;
       TakeErrors();
       Launch();
@@ -286,7 +347,9 @@ TEST_F(SaveJournalTest, AKillWhileAJournalIsFinishedIsFinishedByTheNextStart) {
   }
 }
 
-TEST_F(SaveJournalTest, AJournalThatIsNotWholeIsPassedOverAndRemoved) {
+// A journal lands whole before any of its contents, so a damaged one held nothing that had begun to land.
+// It is passed over and kept aside; half a journal that was still being written is no damage.
+TEST_F(SaveJournalTest, ADamagedJournalIsPassedOverAndKeptAside) {
   SaveBoth(20, 7);
   for (const std::string& junk :
        {std::string("junk"), std::string(), std::string("GHJ1") + std::string(40, '\0')}) {
@@ -295,6 +358,8 @@ TEST_F(SaveJournalTest, AJournalThatIsNotWholeIsPassedOverAndRemoved) {
     Launch();
     EXPECT_EQ(Both(), std::pair(20, 7));
     EXPECT_FALSE(files().Exists("Journal.bin") || files().Exists("Journal_new.bin"));
+    EXPECT_EQ(files().contents.at("Journal_damaged.bin"), junk);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Journal.bin is damaged")));
   }
 }
 
@@ -324,33 +389,6 @@ TEST_F(SaveJournalTest, WhatLandedBeforeARetryKeepsItsOlderGeneration) {
     ++kept;
   }
   EXPECT_GT(kept, 0) << "some refusal comes after the progress landed";
-}
-
-// A journal that cannot be read at a start is written over by the next save before anything else lands,
-// so that no later start takes it up over newer content.
-TEST_F(SaveJournalTest, AJournalThatCannotBeReadIsReplacedByTheNextSave) {
-  SaveGems(10);
-  const auto start = files().contents;
-  for (int operation = 0;; ++operation) {
-    files().contents = start;
-    Launch();
-    files().Arm(Fault::StopsThere, operation);
-    SaveBoth(20, 7);
-    TakeErrors();
-    ASSERT_TRUE(files().hasStruck) << "no kill left a journal behind";
-    if (files().Exists("Journal.bin") && !files().Exists("ArenaSave_old.bin")) break;
-  }
-  files().Disarm();
-  Restart();
-  // The start deletes what is left of a journal being written, and then reads the journal.
-  files().Arm(Fault::Fails, 1);
-  Spawn([this](Node& run) { AddStores(run, tables); });
-  Frames();
-  files().Disarm();
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("journal could not be read")));
-  SaveGems(30);
-  Launch();
-  EXPECT_EQ(Gems(), 30);
 }
 
 }  // namespace
