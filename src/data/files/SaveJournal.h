@@ -50,6 +50,8 @@ class SaveJournal : public System {
 
   // Nothing waits to be written.
   bool IsSaved() const { return waiting_.empty() && !arePreferencesWaiting_; }
+  // A SaveTogether is open.
+  bool IsHolding() const { return holds_ > 0; }
 
   void Enlist(SavedStore& store) { stores_.push_back(&store); }
   void Delist(SavedStore& store) { std::erase(stores_, &store); }

@@ -10,6 +10,7 @@
 #include "match/display/ShkalaMM.h"
 #include "match/flow/ConfigManager.h"
 #include "support/FaultyFiles.h"
+#include "support/SavedState.h"
 
 namespace game {
 namespace {
@@ -155,6 +156,32 @@ TEST_F(MatchFlow, AWinIsOnDiskBeforeItsShowBegins) {
   EXPECT_FALSE(Progress().Get<bool>(isTutorialNeed));
   EXPECT_EQ(Progress().Get<int>(nLevel), 2);
   EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 1);
+}
+
+// An error at any change of the match end writes none of it and leaves none of it in memory, and the
+// show that waits for it does not begin.
+TEST_F(MatchFlow, AnErrorAnywhereInTheMatchEndBooksNoneOfIt) {
+  int step = 0;
+  for (bool hasStruck = true; hasStruck; ++step) {
+    SCOPED_TRACE(fmt::format("an error at change {}", step));
+    StartAlone();
+    Set(GameHeart_enemy, 1);
+    const auto saves = dynamic_cast<MemoryFiles&>(platform.files()).contents;
+    Saboteur* saboteur = nullptr;
+    Instantiate({"Saboteur", [&](Node& node) { saboteur = &node.Add<Saboteur>(Progress(), step); }},
+                runtime->tree().Root());
+    FightAt(5);
+    const auto isDecided = [&] { return saboteur->hasStruck || IsOpen(TypeWind::WinArena2); };
+    ASSERT_TRUE(RunUntil(isDecided, 120));
+    hasStruck = saboteur->hasStruck;
+    if (!hasStruck) break;
+    Seconds(10);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("planted")));
+    EXPECT_FALSE(IsOpen(TypeWind::WinArena2));
+    EXPECT_EQ(dynamic_cast<MemoryFiles&>(platform.files()).contents, saves);
+    EXPECT_TRUE(HoldsWhatIsSaved(runtime->tree().Root()));
+  }
+  EXPECT_GT(step, 2) << "an error came at each change of the match end in turn";
 }
 
 TEST_F(MatchFlow, HeartsDecideWhenTheStagesRunOut) {
