@@ -36,24 +36,28 @@ ChestRoll RollChest(const ChestTable& chest) {
   return roll;
 }
 
-ChestPrize GrantChest(const ChestRoll& roll, IDataMainManager& progress, CardSaver& cardSaver) {
-  ChestPrize prize{.roll = roll};
-  progress.PlusDataMain(DataMainPeremen::Meta_Gem, prize.roll.gems, false);
-  progress.PlusDataMain(DataMainPeremen::Meta_hamer, prize.roll.hammers, false);
-
-  std::vector<CardSave*> cards;
-  for (CardSave& card : cardSaver.Get_CardSaveS()) {
+ChestPrize DrawChest(const ChestRoll& roll, CardSaver& cardSaver) {
+  std::vector<const CardSave*> cards;
+  for (const CardSave& card : cardSaver.Get_CardSaveS()) {
     if (card.isOpenCard && cardSaver.Get_CardTable(card.typeCard).isCanProkachka) cards.push_back(&card);
   }
   ListExtensions::Randomizer(cards);
+  ChestPrize prize{.roll = roll};
   for (int k = 0; k < ChestRoll::kParcels; ++k) {
     int& parcel = prize.roll.parcels[k];
     if (k >= std::ssize(cards)) parcel = 0;
-    if (parcel == 0) continue;
-    cards[k]->upgradePoints += parcel;
-    prize.cards[k] = cards[k]->typeCard;
+    if (parcel != 0) prize.cards[k] = cards[k]->typeCard;
   }
   return prize;
+}
+
+void GrantChest(const ChestPrize& prize, IDataMainManager& progress, CardSaver& cardSaver) {
+  progress.PlusDataMain(DataMainPeremen::Meta_Gem, prize.roll.gems, false);
+  progress.PlusDataMain(DataMainPeremen::Meta_hamer, prize.roll.hammers, false);
+  for (int k = 0; k < ChestRoll::kParcels; ++k) {
+    if (prize.roll.parcels[k] != 0)
+      cardSaver.Get_CardSave(prize.cards[k]).upgradePoints += prize.roll.parcels[k];
+  }
 }
 
 }  // namespace game

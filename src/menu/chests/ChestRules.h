@@ -34,8 +34,10 @@ struct ChestPrize {
   std::array<TypeCard, ChestRoll::kParcels> cards{};
 };
 
-// Books a rolled chest without saving: the gems and hammers, and each parcel on another of the open cards
-// that can be upgraded, drawn at random. Rolling may fail on a chest row's range; this does not.
-ChestPrize GrantChest(const ChestRoll& roll, IDataMainManager& progress, CardSaver& cardSaver);
+// Draws the card that each parcel of a rolled chest goes to: another of the open cards that can be
+// upgraded, at random. It changes nothing, so that a booking can draw before its first change.
+ChestPrize DrawChest(const ChestRoll& roll, CardSaver& cardSaver);
+// Books a drawn chest without saving: the gems and hammers, and each parcel's points on its card.
+void GrantChest(const ChestPrize& prize, IDataMainManager& progress, CardSaver& cardSaver);
 
 }  // namespace game

@@ -46,9 +46,7 @@ void M_ChestMM::OpenChest(int indexPlace) {
   if (!keys || dataMainManager->Get<int>(DataMainPeremen::Meta_key) < *keys) return;
   const int lvlChest = place.have_lvlChest;
   // Drawn before anything changes, so that a chest row that cannot be drawn from opens nothing.
-  const ChestRoll roll = RollChest(dataChestMM->Get_ChestTable(lvlChest));
-
-  ChestPrize prize;
+  const ChestPrize prize = DrawChest(RollChest(dataChestMM->Get_ChestTable(lvlChest)), *cardSaver);
   {
     // The keys, the empty place and the prizes land together.
     SaveTogether together;
@@ -56,7 +54,7 @@ void M_ChestMM::OpenChest(int indexPlace) {
       dataMainManager->MinusDataMain(DataMainPeremen::Meta_key, *keys, false);
     place.Set_empty();
     dataChestMM->Save_ChestSave(false);
-    prize = GrantChest(roll, *dataMainManager, *cardSaver);
+    GrantChest(prize, *dataMainManager, *cardSaver);
     cardSaver->Save();
     dataMainManager->Save();
   }

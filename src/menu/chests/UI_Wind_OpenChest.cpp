@@ -22,11 +22,10 @@ void UI_Wind_OpenChest::OnStart() {
 }
 
 void UI_Wind_OpenChest::UpdateParam(int have_lvlChest, int) {
-  const ChestRoll roll = RollChest(dataChestMM->Get_ChestTable(have_lvlChest));
-  ChestPrize prize;
+  const ChestPrize prize = DrawChest(RollChest(dataChestMM->Get_ChestTable(have_lvlChest)), *cardSaver);
   {
     SaveTogether together;
-    prize = GrantChest(roll, *dataMainManager, *cardSaver);
+    GrantChest(prize, *dataMainManager, *cardSaver);
     cardSaver->Save();
     dataMainManager->Save();
   }

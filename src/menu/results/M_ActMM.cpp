@@ -161,7 +161,8 @@ void M_ActMM::BookCompletion(const ArenaTable& arena, const std::optional<ChestR
   BookHeldBack(Meta_Gem, GemsForCompletion(arena));
   BookHeldBack(Meta_hamer, HammersForCompletion(arena));
   if (!chest) return;
-  const ChestPrize& prize = booked.completionChest.emplace(GrantChest(*chest, *dataMainManager, *cardSaver));
+  const ChestPrize& prize = booked.completionChest.emplace(DrawChest(*chest, *cardSaver));
+  GrantChest(prize, *dataMainManager, *cardSaver);
   heldBack[Meta_Gem] += prize.roll.gems;
   heldBack[Meta_hamer] += prize.roll.hammers;
   for (int k = 0; k < ChestRoll::kParcels; ++k) heldBackPoints[prize.cards[k]] += prize.roll.parcels[k];
