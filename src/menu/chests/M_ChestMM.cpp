@@ -2,6 +2,7 @@
 
 #include "data/files/SaveJournal.h"
 #include "menu/chests/UI_Wind_OpenChest.h"
+#include "menu/results/M_ActMM.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void M_ChestMM::OpenChest(int indexPlace) {
   // Drawn before anything changes, so that a chest row that cannot be drawn from opens nothing.
   const ChestRoll roll = RollChest(dataChestMM->Get_ChestTable(lvlChest));
 
+  const M_ActMM::Holdings before = m_ActMM->Holding();
   ChestPrize prize;
   {
     // The keys, the empty place and the prizes land together.
@@ -60,6 +62,7 @@ void M_ChestMM::OpenChest(int indexPlace) {
     cardSaver->Save();
     dataMainManager->Save();
   }
+  m_ActMM->HoldBackUntilSaved(before);
   isRevealWaiting = true;
   AfterSaving(*this, [this, lvlChest, prize] {
     isRevealWaiting = false;
