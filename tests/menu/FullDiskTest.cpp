@@ -1,6 +1,8 @@
 #include "data/files/SaveJournal.h"
 #include "data/savers/CardSaver.h"
 #include "menu/MenuTest.h"
+#include "menu/cards/CardWindows.h"
+#include "menu/common/M_tmp.h"
 #include "menu/results/M_ActMM.h"
 #include "support/FaultyFiles.h"
 
@@ -30,6 +32,24 @@ class FullDisk : public MenuTest {
     EXPECT_TRUE(IsEverythingSaved());
   }
   bool IsShowing(int scene) { return runtime->tree().CurrentSceneIndex() == scene; }
+
+  // What the top bar reads of the gems, the hammers and the keys.
+  std::vector<std::string> Labels() {
+    std::vector<std::string> read;
+    for (const DataMainPeremen key : {Meta_Gem, Meta_hamer, Meta_key}) {
+      for (M_tmp* label : Scene().FindAllBelow<M_tmp>()) {
+        if (label->dataMainPeremen == key) read.push_back(label->node().GetBelow<Text>().GetText());
+      }
+    }
+    return read;
+  }
+  std::vector<std::string> Holding() {
+    return {std::to_string(Get(Meta_Gem)), std::to_string(Get(Meta_hamer)), std::to_string(Get(Meta_key))};
+  }
+  M_Card& Tile(TypeCard kind) { return Service<M_CardMM>().Get_M_Card(kind); }
+  const M_WindCard& CardWindow() { return Scene().GetBelow<M_WindCard>(); }
+  // The level that the card window reads.
+  std::string WindowLevel() { return CardWindow().TFM_placeCard->GetBelow<M_Card>().tmpLevel->GetText(); }
 };
 
 TEST_F(FullDisk, TheFirstStartEntersTheTutorialOnceItsSaveLands) {
@@ -56,7 +76,9 @@ TEST_F(FullDisk, TheMenuStaysWholeAndAMatchIsEnteredOnceItsFeeLands) {
   Seconds(10);
   EXPECT_TRUE(IsShowing(kMenuScene) && IsOpen(TypeWind::Meta_FindOpponent));
   EXPECT_EQ(Get(Meta_Gem), 5);
+  EXPECT_EQ(Labels()[0], std::to_string(fee + 5));
   Free();
+  EXPECT_EQ(Labels()[0], "5");
   AwaitScene(kMatchScene);
   Launch();
   EXPECT_EQ(Get(Meta_Gem), 5);
@@ -90,6 +112,7 @@ TEST_F(FullDisk, AChestOpensOnceAndShowsItsPrizesOnceTheyLand) {
   Set(Meta_key, 2 * price);
   const int gems = Get(Meta_Gem);
   Enter();
+  const auto before = Labels();
   Fill();
   Touch("chest0");
   DoubleTap("open_for_keys");
@@ -97,8 +120,11 @@ TEST_F(FullDisk, AChestOpensOnceAndShowsItsPrizesOnceTheyLand) {
   const int opened = Get(Meta_Gem);
   EXPECT_GT(opened, gems);
   EXPECT_FALSE(IsOpen(TypeWind::Meta_OpenChest));
+  // The labels, too, read what is on the disk.
+  EXPECT_EQ(Labels(), before);
   Free();
   EXPECT_TRUE(IsOpen(TypeWind::Meta_OpenChest));
+  EXPECT_EQ(Labels(), Holding());
   TapThroughChest();
   Relaunch();
   EXPECT_EQ(Get(Meta_key), price);
@@ -116,17 +142,85 @@ TEST_F(FullDisk, AnUpgradeAndAnAvatarLandOnceThereIsRoom) {
   Touch("card_Human_Unit_Knight");
   Fill();
   Touch("upgrade");
-  EXPECT_TRUE(Shows("Level 2"));
   Touch("close");
   Touch("tab_battle");
   Touch("profile");
   Touch("avatars");
   Touch("avatar7");
+  EXPECT_EQ(Labels()[0], "15");
   Free();
+  EXPECT_EQ(Labels()[0], "0");
   Relaunch();
   EXPECT_EQ(Service<CardSaver>().Get_CardSave(TypeCard::Human_Unit_Knight).lvlCard, 2);
   EXPECT_EQ(Get(Meta_AvataCountOpen), 8);
   EXPECT_EQ(Get(Meta_Gem), 0);
+}
+
+// With the points and the gems for two levels, the window shows the card as it is on the disk until the
+// first upgrade lands, and offers no second one on top of it meanwhile.
+TEST_F(FullDisk, AnUpgradeShowsOnceItLands) {
+  const TypeCard kind = TypeCard::Human_Unit_Knight;
+  Service<CardSaver>().Get_CardSave(kind).upgradePoints = 30;
+  Service<CardSaver>().Save();
+  Set(Meta_Gem, 30);
+  Enter();
+  Touch("tab_cards");
+  Touch("card_Human_Unit_Knight");
+  Fill();
+  Touch("upgrade");
+  Seconds(2);
+  Shoot("full_disk_upgrade_waits");
+  EXPECT_EQ(WindowLevel(), "Level 1");
+  EXPECT_EQ(CardWindow().textPriceUpgrade->GetText(), "5");
+  EXPECT_FALSE(CardWindow().buttonUpgrade->interactable);
+  EXPECT_EQ(Labels()[0], "30");
+  Touch("close");
+  Touch("tab_battle");
+  Touch("tab_cards");
+  EXPECT_EQ(Tile(kind).tmpLevel->GetText(), "Level 1");
+  EXPECT_EQ(Tile(kind).tmpPump->GetText(), "30/10");
+  Touch("card_Human_Unit_Knight");
+
+  Free();
+  EXPECT_EQ(WindowLevel(), "Level 2");
+  EXPECT_EQ(CardWindow().textPriceUpgrade->GetText(), "25");
+  EXPECT_TRUE(CardWindow().buttonUpgrade->interactable);
+  EXPECT_EQ(Tile(kind).tmpLevel->GetText(), "Level 2");
+  EXPECT_EQ(Tile(kind).tmpPump->GetText(), "20/20");
+  EXPECT_EQ(Labels()[0], "25");
+}
+
+// What a kill takes back was never shown: after the restart the screens read as they did before it.
+TEST_F(FullDisk, AKillBeforeTheLandingBringsBackWhatWasShown) {
+  const TypeCard kind = TypeCard::Human_Unit_Knight;
+  Service<CardSaver>().Get_CardSave(kind).upgradePoints = 10;
+  Service<CardSaver>().Save();
+  Place(0).AddChest(1);
+  Place(0).StartProcessOpen();
+  Place(0).Set_needOpen();
+  Service<DataChestMM>().Save_ChestSave(false);
+  Set(Meta_Gem, 15);
+  Enter();
+  Touch("tab_cards");
+  Touch("card_Human_Unit_Knight");
+  Fill();
+  Touch("upgrade");
+  Touch("close");
+  Touch("tab_battle");
+  Touch("chest0");
+  Touch("tab_cards");
+  const auto shown = Labels();
+  const std::string level = Tile(kind).tmpLevel->GetText(), points = Tile(kind).tmpPump->GetText();
+
+  Files().isFull = false;
+  TakeErrors();
+  Relaunch();
+  EXPECT_EQ(Labels(), shown);
+  EXPECT_EQ(Labels(), Holding());
+  Touch("tab_cards");
+  EXPECT_EQ(Tile(kind).tmpLevel->GetText(), level);
+  EXPECT_EQ(Tile(kind).tmpPump->GetText(), points);
+  EXPECT_TRUE(Place(0).isHaveChest);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/files/SaveJournal.h"
 #include "menu/cards/UpgradeRule.h"
+#include "menu/results/M_ActMM.h"
 
 namespace game {
 
@@ -19,13 +20,24 @@ void M_WindCard::UpdateInfo() {
   const CardSave& card = cardSaver->Get_CardSave(typeCard);
   tmp_title->SetText(cardSaver->Get_CardTable(typeCard).title);
   m_CardMM->ShowTile(typeCard, *TFM_placeCard, 1);
-  ShowPrice(*textPriceUpgrade, card.GetPrice_lvlCard(), Gems());
-  buttonUpgrade->interactable = CanUpgrade(card, Gems());
+  ShowPrice(*textPriceUpgrade, m_ActMM->Shown(card).GetPrice_lvlCard(),
+            m_ActMM->Shown(DataMainPeremen::Meta_Gem, Gems()));
+  buttonUpgrade->interactable = IsUpgradeOffered(card);
+}
+
+// Only on the card and the gems as the window shows them: nothing is bought on top of what waits for the
+// disk, which it does not show.
+bool M_WindCard::IsUpgradeOffered(const CardSave& card) const {
+  const CardSave shown = m_ActMM->Shown(card);
+  const bool isAsShown = shown.lvlCard == card.lvlCard && shown.upgradePoints == card.upgradePoints &&
+                         m_ActMM->Shown(DataMainPeremen::Meta_Gem, Gems()) == Gems();
+  return isAsShown && CanUpgrade(card, Gems());
 }
 
 void M_WindCard::ClickUpgrade() {
   CardSave& card = cardSaver->Get_CardSave(typeCard);
-  if (CanUpgrade(card, Gems())) {
+  const M_ActMM::Holdings before = m_ActMM->Holding();
+  if (IsUpgradeOffered(card)) {
     // The new level and the gems it cost land together.
     SaveTogether together;
     const int price = card.GetPrice_lvlCard();
@@ -34,7 +46,7 @@ void M_WindCard::ClickUpgrade() {
     cardSaver->Save();
     dataMainManager->MinusDataMain(DataMainPeremen::Meta_Gem, price, true);
   }
-  // The saver tells of an upgrade only once it has landed, which a full disk puts off.
+  m_ActMM->HoldBackUntilSaved(before);
   UpdateInfo();
 }
 

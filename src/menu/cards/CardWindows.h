@@ -1,11 +1,14 @@
 // The windows that show one card of the collection large: the one that upgrades it, and the slot choice
-// that it can lead on to. Each is sent the card's kind as a whole number.
+// that it can lead on to. Each is sent the card's kind as a whole number. An upgrade shows once it is on
+// the disk.
 #pragma once
 
 #include "data/progress/IDataMainManager.h"
 #include "menu/cards/M_CardMM.h"
 
 namespace game {
+
+class M_ActMM;
 
 class M_WindCard : public WindStd, public IOnChangeCard {
  public:
@@ -25,11 +28,13 @@ class M_WindCard : public WindStd, public IOnChangeCard {
 
  private:
   int Gems() const { return dataMainManager->Get<int>(DataMainPeremen::Meta_Gem); }
+  bool IsUpgradeOffered(const CardSave& card) const;
 
   Inject<CardSaver> cardSaver{this};
   Inject<IDataMainManager> dataMainManager{this};
   Inject<IWindManager> windManager{this};
   Inject<M_CardMM> m_CardMM{this};
+  Inject<M_ActMM> m_ActMM{this};
 };
 
 class M_WindChooseSlot : public WindStd {

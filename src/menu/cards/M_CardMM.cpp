@@ -2,6 +2,7 @@
 
 #include "match/offer/UI_Card.h"
 #include "menu/cards/UpgradeRule.h"
+#include "menu/results/M_ActMM.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void M_Card::Init(TypeCard typeCard1) {
 }
 
 void M_Card::UpdateCard() {
-  const CardSave& card = cardSaver->Get_CardSave(typeCard);
+  const CardSave card = m_ActMM->Shown(cardSaver->Get_CardSave(typeCard));
   tmpLevel->SetText(Format("Level {0}", card.lvlCard));
   tmpPump->SetText(Format("{0}/{1}", card.upgradePoints, PointsToUpgrade(card)));
   sliderPump->SetValue(ShareOf(card.upgradePoints, PointsToUpgrade(card)));

@@ -1,5 +1,5 @@
-// The card collection: a tile for each card that can be upgraded, with its level and its points. The
-// windows that show one card large take their tile from here too.
+// The card collection: a tile for each card that can be upgraded, with its level and its points, as the
+// labels show them. The windows that show one card large take their tile from here too.
 #pragma once
 
 #include "data/savers/CardSaver.h"
@@ -7,6 +7,8 @@
 #include "menu/common/Showing.h"
 
 namespace game {
+
+class M_ActMM;
 
 class M_Card : public AbstractBehaviour, public IOnStateActivate, public IOnChangeCard {
  public:
@@ -30,6 +32,7 @@ class M_Card : public AbstractBehaviour, public IOnStateActivate, public IOnChan
 
  private:
   Inject<CardSaver> cardSaver{this};
+  Inject<M_ActMM> m_ActMM{this};
   Inject<ISceneState> sceneState{this};
   Inject<IWindManager> windManager{this};
 };

@@ -2,6 +2,7 @@
 
 #include "data/files/SaveJournal.h"
 #include "menu/chests/UI_Wind_OpenChest.h"
+#include "menu/results/M_ActMM.h"
 
 namespace game {
 
@@ -47,6 +48,8 @@ void M_ChestMM::OpenChest(int indexPlace) {
   const int lvlChest = place.have_lvlChest;
   // Drawn before anything changes, so that a chest row that cannot be drawn from opens nothing.
   const ChestPrize prize = DrawChest(RollChest(dataChestMM->Get_ChestTable(lvlChest)), *cardSaver);
+
+  const M_ActMM::Holdings before = m_ActMM->Holding();
   {
     // The keys, the empty place and the prizes land together.
     SaveTogether together;
@@ -58,6 +61,7 @@ void M_ChestMM::OpenChest(int indexPlace) {
     cardSaver->Save();
     dataMainManager->Save();
   }
+  m_ActMM->HoldBackUntilSaved(before);
   isRevealWaiting = true;
   AfterSaving(*this, [this, lvlChest, prize] {
     isRevealWaiting = false;

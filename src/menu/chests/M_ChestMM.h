@@ -10,6 +10,8 @@
 
 namespace game {
 
+class M_ActMM;
+
 class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
  public:
   std::vector<Ref<M_Chest>> MChestS;
@@ -22,8 +24,8 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
   // the chest is lost, when no place is free.
   std::optional<int> BookChest(int lvlChest);
   void ShowArrival(int indexPlace);
-  // Costs keys unless the chest is ready; does nothing with too few. The prizes show once the opening
-  // is on the disk.
+  // Costs keys unless the chest is ready; does nothing with too few. The prizes, and the labels, show
+  // once the opening is on the disk.
   void OpenChest(int indexPlace);
   // Opens the chest window on prizes that are booked already.
   void ShowOpened(int lvlChest, const ChestPrize& prize);
@@ -45,6 +47,7 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
   Inject<IDataMainManager> dataMainManager{this};
   Inject<IWindManager> windManager{this};
   Inject<CardSaver> cardSaver{this};
+  Inject<M_ActMM> m_ActMM{this};
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // A label that follows one progress value. It holds still while a reward is booked but has not yet
-// flown to it, and leaves out what a sequence holds back for later.
+// flown to it, and leaves out what is held back for later: by a sequence, or until the disk has it.
 #pragma once
 
 #include "data/progress/IDataMainManager.h"

@@ -1,5 +1,7 @@
 #include "menu/profile/Avatars.h"
 
+#include "menu/results/M_ActMM.h"
+
 namespace game {
 
 using enum DataMainPeremen;
@@ -36,8 +38,10 @@ void M_AvatarOne::Show(const Ref<Node>& look) {
 void M_AvatarOne::ClickThis() {
   if (isOK) return dataMainManager->SetDataMain(Meta_AvataindexActiv, indexAvatar, true);
   if (!isPrice || Gems() < priceUnLock) return;
+  const M_ActMM::Holdings before = m_ActMM->Holding();
   dataMainManager->MinusDataMain(Meta_Gem, priceUnLock, false);
   dataMainManager->PlusDataMain(Meta_AvataCountOpen, 1, true);
+  m_ActMM->HoldBackUntilSaved(before);
 }
 
 void M_SetAvatar::OnEnable() {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class M_ActMM;
+
 class M_AvatarOne : public Component {
  public:
   static constexpr int priceUnLock = 10;
@@ -30,6 +32,7 @@ class M_AvatarOne : public Component {
 
   Inject<IDataMainManager> dataMainManager{this};
   Inject<ConfigMM> configMM{this};
+  Inject<M_ActMM> m_ActMM{this};
   int indexAvatar = 0;
   bool isPrice = false;
   bool isOK = false;

@@ -19,6 +19,13 @@ constexpr float kBarSeconds = 1;
 // The player's level from which a win shows the experience bar, and the league board.
 constexpr int kExperienceLevel = 3;
 constexpr int kRanksLevel = 4;
+// What the top bar shows.
+constexpr DataMainPeremen kResources[] = {Meta_Gem, Meta_hamer, Meta_key};
+
+template <class Key>
+void AddHeld(std::map<Key, int>& held, Key key, int amount) {
+  if (amount != 0 && (held[key] += amount) == 0) held.erase(key);
+}
 
 }  // namespace
 
@@ -204,7 +211,7 @@ Task M_ActMM::ShowCompletionChest(const ArenaTable& arena, ChestPrize prize) {
   heldBackPoints.clear();
   for (const auto& [key, amount] : {std::pair{Meta_Gem, prize.roll.gems}, {Meta_hamer, prize.roll.hammers}}) {
     ReleaseHeldBack(key, amount);
-    dataMainManager->PlusDataMain(key, 0, false);
+    Reshow(key);
   }
   co_await UntilClosed(TypeWind::Meta_OpenChest);
 }
@@ -218,11 +225,49 @@ CardSave M_ActMM::Shown(const CardSave& card) const {
   CardSave shown = card;
   if (const auto held = heldBackPoints.find(card.typeCard); held != heldBackPoints.end())
     shown.upgradePoints -= held->second;
+  if (const auto held = heldBackLevels.find(card.typeCard); held != heldBackLevels.end())
+    shown.lvlCard -= held->second;
   return shown;
 }
 
-void M_ActMM::ReleaseHeldBack(DataMainPeremen key, int amount) {
-  if (amount != 0 && (heldBack[key] -= amount) == 0) heldBack.erase(key);
+void M_ActMM::ReleaseHeldBack(DataMainPeremen key, int amount) { AddHeld(heldBack, key, -amount); }
+
+M_ActMM::Holdings M_ActMM::Holding() const {
+  Holdings holdings;
+  for (const DataMainPeremen key : kResources) holdings.resources[key] = Progress(key);
+  for (const CardSave& card : cardSaver->Get_CardSaveS())
+    holdings.cards[card.typeCard] = {card.lvlCard, card.upgradePoints};
+  return holdings;
+}
+
+void M_ActMM::HoldBackUntilSaved(const Holdings& before) {
+  if (IsEverythingSaved()) return;
+  Holdings gained = Holding();
+  for (auto& [key, amount] : gained.resources) amount -= Lookup(before.resources, key);
+  for (auto& [kind, card] : gained.cards) {
+    const auto& [level, points] = Lookup(before.cards, kind);
+    card.first -= level;
+    card.second -= points;
+  }
+  HoldBack(gained, 1);
+  AfterSaving(*this, [this, gained] { HoldBack(gained, -1); });
+}
+
+void M_ActMM::HoldBack(const Holdings& gained, int sign) {
+  for (const auto& [key, amount] : gained.resources) {
+    if (amount == 0) continue;
+    AddHeld(heldBack, key, sign * amount);
+    Reshow(key);
+  }
+  bool hasCards = false;
+  for (const auto& [kind, card] : gained.cards) {
+    if (card == std::pair(0, 0)) continue;
+    AddHeld(heldBackLevels, kind, sign * card.first);
+    AddHeld(heldBackPoints, kind, sign * card.second);
+    hasCards = true;
+  }
+  // The tiles and the card window read the cards again when the saver tells them.
+  if (hasCards) cardSaver->OnChangeCard.Notify();
 }
 
 const std::vector<LiderSave>& M_ActMM::BoardShown() const {

@@ -2,7 +2,7 @@
 // win, a loss or an abandoned match; with none pending it shows the best arena and opens those that are
 // due. A sequence books all that the match brings, and clears the keys, in one save that lands whole or
 // not at all; its animations then only show what is booked, each at its moment, so the labels hold back
-// what has not yet been shown.
+// what has not yet been shown. They hold back, too, what a purchase booked while it waits for the disk.
 #pragma once
 
 #include "data/leagues/DataLigaMM.h"
@@ -27,10 +27,20 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   // Holds the value labels still until a reward has flown to them.
   bool isLockUpdateInfoRes = false;
 
+  // What the player holds of the resources and the cards, the level and the points of each.
+  struct Holdings {
+    std::map<DataMainPeremen, int> resources;
+    std::map<TypeCard, std::pair<int, int>> cards;
+  };
+
   // What the labels show of a value, or of a card: less what is booked but not yet shown.
   int Shown(DataMainPeremen key, int value) const;
   CardSave Shown(const CardSave& card) const;
   void ReleaseHeldBack(DataMainPeremen key, int amount);
+  Holdings Holding() const;
+  // What was booked since `before` shows once it is on the disk: at once on a healthy one. Until then
+  // the labels, the tiles and the card window go on showing what a kill would come back to.
+  void HoldBackUntilSaved(const Holdings& before);
   // The league board as the player knew it before the win that changed the league.
   const std::vector<LiderSave>& BoardShown() const;
 
@@ -86,6 +96,10 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
     Book(key, amount);
     heldBack[key] += amount;
   }
+  // Adds `gained`, or takes it off again with a sign of -1, and has the labels and the tiles show it.
+  void HoldBack(const Holdings& gained, int sign);
+  // The labels read the value again.
+  void Reshow(DataMainPeremen key) { dataMainManager->PlusDataMain(key, 0, false); }
 
   Inject<ISceneStateManager> sceneStateManager{this};
   Inject<M_ArenaMM> m_ArenaMM{this};
@@ -100,7 +114,7 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
   Inject<CardSaver> cardSaver{this};
   CancellationSource cts;
   std::map<DataMainPeremen, int> heldBack;
-  std::map<TypeCard, int> heldBackPoints;
+  std::map<TypeCard, int> heldBackPoints, heldBackLevels;
   std::optional<std::vector<LiderSave>> boardBefore;
   // A sequence animates the bars itself.
   bool isLockUpdate = false;

@@ -41,8 +41,10 @@ void MetaMM::OpenPageOf(TypeMetaVkladka typeMetaVkladka) {
 }
 
 void MetaMM::StartGame(int numberArena) {
+  const M_ActMM::Holdings before = m_ActMM->Holding();
   dataMainManager->MinusDataMain(DataMainPeremen::Meta_Gem, dataArenaMM->Get_Enter_Gem(numberArena), false);
   ResetHandOver(*dataMainManager, numberArena);
+  m_ActMM->HoldBackUntilSaved(before);
   windManager->OpenWind(Meta_FindOpponent);
 }
 
