@@ -391,5 +391,43 @@ TEST_F(SaveJournalTest, WhatLandedBeforeARetryKeepsItsOlderGeneration) {
   EXPECT_GT(kept, 0) << "some refusal comes after the progress landed";
 }
 
+// An error that leaves a group takes back what the group did, in memory and in what waits, and only that:
+// a save that waited for the disk before it still lands, and an outer group still lands its own part.
+TEST_F(SaveJournalTest, AnErrorTakesBackOnlyWhatItsGroupDid) {
+  SaveBoth(10, 1);
+  files().isFull = true;
+  The<DataChestMM>().Get_ChestPlaceSave(0)->AddChest(1);
+  The<DataChestMM>().Save_ChestSave(false);
+  files().isFull = false;
+  TakeErrors();
+  auto& heard =
+      Listen<IOnChangeDataMain, Key, const DataMainValue&, const DataMainValue&>(progress().OnChangeDataMain);
+  Frames();
+  const auto disk = files().contents;
+  {
+    SaveTogether outer;
+    SaveGems(20);
+    try {
+      SaveTogether inner;
+      The<DataArenaMM>().Get_ArenaSave(1)->countWin = 7;
+      The<DataArenaMM>().Save_ArenaSave();
+      progress().SetDataMain(Key::Meta_key, 3, false);
+      The<DataLigaMM>().Set_LiderBoard(1);
+      throw InvalidOperationError("planted");
+    } catch (const InvalidOperationError&) {
+    }
+    EXPECT_EQ(files().contents, disk);
+    EXPECT_EQ(The<DataArenaMM>().Get_ArenaSave(1)->countWin, 1);
+    EXPECT_TRUE(The<DataLigaMM>().Get_listLiderSave().empty());
+    EXPECT_EQ(progress().Get<int>(Key::Meta_key), 0);
+    EXPECT_EQ(heard.heard.back(), std::tuple(Key::Meta_key, DataMainValue(3), DataMainValue(0)))
+        << "what shows a value is told of its way back";
+  }
+  Launch();
+  EXPECT_EQ(Both(), std::pair(20, 1));
+  EXPECT_TRUE(The<DataChestMM>().Get_ChestPlaceSave(0)->isHaveChest);
+  EXPECT_TRUE(The<DataLigaMM>().Get_listLiderSave().empty());
+}
+
 }  // namespace
 }  // namespace game
