@@ -12,6 +12,7 @@
 #include "playtest/Look.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
+#include "support/SimulatedDisk.h"
 
 namespace game {
 
@@ -97,6 +98,44 @@ class MenuTest : public GameTest {
     for (int taps = 0; IsOpen(TypeWind::Meta_OpenChest); ++taps) {
       if (taps > 20) throw Error("the chest window does not close");
       Touch("continue");
+    }
+  }
+
+  // Starts the game anew, past the tutorial, on the real disk code over a simulated disk.
+  SimulatedDisk& OnASimulatedDisk() {
+    runtime.reset();
+    auto& files =
+        dynamic_cast<SimulatedDiskFiles&>(*(platform.dataFiles = std::make_unique<SimulatedDiskFiles>()));
+    LaunchPastTutorial();
+    return files.disk;
+  }
+
+  // From the files as they are, runs `prepare` and then `act` with the power cut at each step of `act` in
+  // turn, and once after its last, for each kind of survival. `check` runs after a start on what
+  // survived, and is told whether the game had counted everything as saved before the cut.
+  void CutThePowerAtEach(const std::function<void()>& prepare, const std::function<void()>& act,
+                         const std::function<void(bool isSaved)>& check) {
+    SimulatedDisk& disk = dynamic_cast<SimulatedDiskFiles&>(platform.files()).disk;
+    const auto saves = disk.Files();
+    for (const SimulatedDisk::Survival survival : SimulatedDisk::kSurvivals) {
+      for (int step = 0, isCut = true; isCut; ++step) {
+        SCOPED_TRACE(fmt::format("survival {}, cut at step {}", static_cast<int>(survival), step));
+        disk.Load(saves);
+        Launch();
+        prepare();
+        disk.CutAt(step);
+        act();
+        isCut = disk.isCut;
+        const bool isSaved = IsEverythingSaved();
+        // The game ends with the power, so that it reaches the disk no more.
+        disk.CutNow();
+        runtime.reset();
+        TakeErrors();
+        disk.PowerOn(survival);
+        Launch();
+        check(isSaved);
+        if (testing::Test::HasFatalFailure()) return;
+      }
     }
   }
 

@@ -20,21 +20,42 @@ namespace fs = std::filesystem;
   throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::strerror(code)));
 }
 
+class PosixCalls final : public SystemCalls {
+ public:
+  void MakeFolders(const fs::path& folder, std::error_code& failure) override {
+    fs::create_directories(folder, failure);
+  }
+  int Access(const char* path, int mode) override { return access(path, mode); }
+  int Open(const char* path, int flags, unsigned mode) override { return open(path, flags, mode); }
+  std::ptrdiff_t Read(int descriptor, char* into, std::size_t count) override {
+    return read(descriptor, into, count);
+  }
+  std::ptrdiff_t Write(int descriptor, const char* from, std::size_t count) override {
+    return write(descriptor, from, count);
+  }
+  int Sync(int descriptor) override { return fsync(descriptor); }
+  int Close(int descriptor) override { return close(descriptor); }
+  int Rename(const char* from, const char* to) override { return rename(from, to); }
+  int Unlink(const char* path) override { return unlink(path); }
+};
+
 class OpenFile {
  public:
-  OpenFile(fs::path path, int flags)
-      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+  OpenFile(SystemCalls& system, fs::path path, int flags)
+      : system_(system),
+        path_(std::move(path)),
+        descriptor_(system_.Open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
     if (descriptor_ < 0) Fail("open", path_);
   }
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() {
-    if (descriptor_ >= 0) close(descriptor_);
+    if (descriptor_ >= 0) system_.Close(descriptor_);
   }
 
   std::string ReadAll() {
     std::string bytes;
     std::array<char, 16384> chunk;
-    while (const ssize_t count = read(descriptor_, chunk.data(), chunk.size())) {
+    while (const std::ptrdiff_t count = system_.Read(descriptor_, chunk.data(), chunk.size())) {
       if (count < 0 && errno != EINTR) Fail("read", path_);
       if (count > 0) bytes.append(chunk.data(), count);
       if (bytes.size() > Files::kLargestFile) Fail("read", path_, EFBIG);
@@ -44,7 +65,7 @@ class OpenFile {
 
   void WriteAll(std::string_view bytes) {
     while (!bytes.empty()) {
-      const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+      const std::ptrdiff_t count = system_.Write(descriptor_, bytes.data(), bytes.size());
       if (count < 0 && errno != EINTR) Fail("write", path_);
       // A disk that takes nothing, and says no more, would keep this loop going for ever.
       if (count == 0) Fail("write", path_, ENOSPC);
@@ -53,50 +74,58 @@ class OpenFile {
   }
 
   void SyncAndClose() {
-    if (fsync(descriptor_) != 0) Fail("sync", path_);
-    if (close(std::exchange(descriptor_, -1)) != 0) Fail("close", path_);
+    if (system_.Sync(descriptor_) != 0) Fail("sync", path_);
+    if (system_.Close(std::exchange(descriptor_, -1)) != 0) Fail("close", path_);
   }
 
  private:
+  SystemCalls& system_;
   fs::path path_;
   int descriptor_;
 };
 
 }  // namespace
 
-DiskFiles::DiskFiles(fs::path folder) : folder_(std::move(folder)) {
+SystemCalls& SystemCalls::Posix() {
+  static PosixCalls system;
+  return system;
+}
+
+DiskFiles::DiskFiles(fs::path folder, SystemCalls& system) : folder_(std::move(folder)), system_(system) {
   std::error_code failure;
-  fs::create_directories(folder_, failure);
+  system_.MakeFolders(folder_, failure);
   if (failure) Fail("make the data folder", folder_, failure.value());
-  if (access(folder_.c_str(), W_OK | X_OK) != 0) Fail("write to the data folder", folder_);
+  if (system_.Access(folder_.c_str(), W_OK | X_OK) != 0) Fail("write to the data folder", folder_);
 }
 
 bool DiskFiles::Exists(const std::string& name) {
-  if (access((folder_ / name).c_str(), F_OK) == 0) return true;
+  if (system_.Access((folder_ / name).c_str(), F_OK) == 0) return true;
   if (errno != ENOENT) Fail("look for", folder_ / name);
   return false;
 }
 
-std::string DiskFiles::Read(const std::string& name) { return OpenFile(folder_ / name, O_RDONLY).ReadAll(); }
+std::string DiskFiles::Read(const std::string& name) {
+  return OpenFile(system_, folder_ / name, O_RDONLY).ReadAll();
+}
 
 void DiskFiles::Write(const std::string& name, std::string_view bytes) {
-  OpenFile file(folder_ / name, O_WRONLY | O_CREAT | O_TRUNC);
+  OpenFile file(system_, folder_ / name, O_WRONLY | O_CREAT | O_TRUNC);
   file.WriteAll(bytes);
   file.SyncAndClose();
   SyncFolder();
 }
 
 void DiskFiles::Move(const std::string& from, const std::string& to) {
-  if (rename((folder_ / from).c_str(), (folder_ / to).c_str()) != 0) Fail("move", folder_ / from);
+  if (system_.Rename((folder_ / from).c_str(), (folder_ / to).c_str()) != 0) Fail("move", folder_ / from);
   SyncFolder();
 }
 
 void DiskFiles::Delete(const std::string& name) {
-  if (unlink((folder_ / name).c_str()) == 0) return SyncFolder();
+  if (system_.Unlink((folder_ / name).c_str()) == 0) return SyncFolder();
   if (errno != ENOENT) Fail("delete", folder_ / name);
 }
 
-void DiskFiles::SyncFolder() const { OpenFile(folder_, O_RDONLY | O_DIRECTORY).SyncAndClose(); }
+void DiskFiles::SyncFolder() const { OpenFile(system_, folder_, O_RDONLY | O_DIRECTORY).SyncAndClose(); }
 
 std::string MemoryFiles::Read(const std::string& name) {
   const auto file = contents.find(name);

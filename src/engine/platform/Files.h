@@ -2,10 +2,12 @@
 // the disk when it returns, and every failure throws FileError.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -26,10 +28,29 @@ class Files {
   virtual void Delete(const std::string& name) = 0;
 };
 
+// What the disk files ask of the system, each call as POSIX has it: -1, and the reason in errno, on a
+// failure. The machine's own are the default; a test puts a disk of its own under the same code.
+class SystemCalls {
+ public:
+  static SystemCalls& Posix();
+
+  virtual ~SystemCalls() = default;
+
+  virtual void MakeFolders(const std::filesystem::path& folder, std::error_code& failure) = 0;
+  virtual int Access(const char* path, int mode) = 0;
+  virtual int Open(const char* path, int flags, unsigned mode) = 0;
+  virtual std::ptrdiff_t Read(int descriptor, char* into, std::size_t count) = 0;
+  virtual std::ptrdiff_t Write(int descriptor, const char* from, std::size_t count) = 0;
+  virtual int Sync(int descriptor) = 0;
+  virtual int Close(int descriptor) = 0;
+  virtual int Rename(const char* from, const char* to) = 0;
+  virtual int Unlink(const char* path) = 0;
+};
+
 class DiskFiles final : public Files {
  public:
   // Makes the folder if needed, and throws unless it can be written to.
-  explicit DiskFiles(std::filesystem::path folder);
+  explicit DiskFiles(std::filesystem::path folder, SystemCalls& system = SystemCalls::Posix());
 
   bool Exists(const std::string& name) override;
   std::string Read(const std::string& name) override;
@@ -41,6 +62,7 @@ class DiskFiles final : public Files {
   void SyncFolder() const;
 
   std::filesystem::path folder_;
+  SystemCalls& system_;
 };
 
 class MemoryFiles : public Files {

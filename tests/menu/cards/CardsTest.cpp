@@ -103,5 +103,21 @@ TEST_F(Cards, AKillAnywhereInAnUpgradeLeavesAllOfItOrNone) {
   }
 }
 
+// The same through the real disk code, with the power cut at each of its steps; once the game counts
+// the upgrade as saved, a cut keeps it.
+TEST_F(Cards, APowerCutAnywhereInAnUpgradeLeavesAllOfItOrNone) {
+  OnASimulatedDisk();
+  Enter();
+  Card().upgradePoints = 10;
+  Service<CardSaver>().Save();
+  Set(Meta_Gem, 5);
+  const auto upgrade = [&] { return std::tuple(Card().lvlCard, Card().upgradePoints, Get(Meta_Gem)); };
+  CutThePowerAtEach([&] { OpenKnight(); }, [&] { Touch("upgrade"); },
+                    [&](bool isSaved) {
+                      ASSERT_THAT(upgrade(), testing::AnyOf(std::tuple(1, 10, 5), std::tuple(2, 0, 0)));
+                      if (isSaved) ASSERT_EQ(upgrade(), std::tuple(2, 0, 0));
+                    });
+}
+
 }  // namespace
 }  // namespace game

@@ -97,6 +97,32 @@ TEST_F(Chests, AKillAtAnyPointOfAnOpeningForKeysLeavesAllOfItOrNone) {
   EXPECT_GT(operation, 6) << "every file that an opening writes";
 }
 
+// The same through the real disk code, with the power cut at each of its steps; once the game counts
+// the opening as saved, a cut keeps it.
+TEST_F(Chests, APowerCutAnywhereInAnOpeningForKeysLeavesAllOfItOrNone) {
+  OnASimulatedDisk();
+  const int price = ChestRow(1).keyForOpen;
+  Place(0).AddChest(1);
+  Place(0).StartProcessOpen();
+  Service<DataChestMM>().Save_ChestSave(false);
+  Set(Meta_key, price);
+  const int gems = Get(Meta_Gem);
+  Frames();
+  CutThePowerAtEach(
+      [&] {
+        Enter();
+        Touch("chest0");
+      },
+      [&] { Touch("open_for_keys"); },
+      [&](bool isSaved) {
+        const bool isOpened = !Place(0).isHaveChest;
+        ASSERT_EQ(Get(Meta_key), isOpened ? 0 : price);
+        ASSERT_EQ(Get(Meta_Gem) > gems, isOpened);
+        ASSERT_EQ(Parcels().empty(), !isOpened);
+        ASSERT_TRUE(isOpened || !isSaved);
+      });
+}
+
 TEST_F(Chests, WhileOneUnlocksAnotherOpensOnlyForKeys) {
   const int price = ChestRow(1).keyForOpen;
   Place(0).AddChest(5);
