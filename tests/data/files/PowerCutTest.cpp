@@ -25,9 +25,14 @@ const char* NameOf(Survival survival) {
 // The stores of a run, on the real disk code.
 class StoresOnDiskTest : public RuntimeTest {
  protected:
+  // A run that a cut stops as its stores load says why in the errors.
   void Launch() {
     Restart();
-    Spawn([this](Node& run) { AddStores(run, tables); });
+    try {
+      Spawn([this](Node& run) { AddStores(run, tables); });
+    } catch (const StoppedError&) {
+      ASSERT_TRUE(runtime->HasStopped());
+    }
     Frames();
   }
 
