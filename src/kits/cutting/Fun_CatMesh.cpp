@@ -73,9 +73,10 @@ void Append(std::vector<T>& list, const std::vector<T>& more) {
 
 void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit,
                                       bool isRestRight) {
+  CheckedAxis(kordinataSplit);
+  CheckRangesAndCorners(info);
   Vec3 low(-kCutReach), high(kCutReach);
   (isRestRight ? low : high)[kordinataSplit] = valueSplit;
-  CheckRangesAndCorners(info);
   const SplitMeshInfo old = std::exchange(info, {});
   const Renumbering kept = KeepVertices(info, old, low, high);
 

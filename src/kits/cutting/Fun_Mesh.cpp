@@ -6,13 +6,27 @@
 namespace Kernova {
 namespace {
 
-// The cap and the strip read their vertices here first, so the numbers are checked here: a range filter
-// after a cut renumbers the vertices but leaves the cut's numbers behind.
+// What a cut left behind is checked before anything changes: a range filter after a cut renumbers the
+// vertices but leaves the cut's numbers behind, and a record may have been filled by hand.
+void CheckVertices(const SplitMeshInfo& info, const std::vector<int>& vertices) {
+  for (const int vertex : vertices) At(info.vertices, vertex);
+}
+
+// The cap runs along the edges of the cut triangles, so each of them must have its vertex.
+void CheckCutEdges(const SplitMeshInfo& info) {
+  const auto check = [&](int survivor, int lost) {
+    if (!info.HOLE_dic_granOld_newN.contains({survivor, lost}))
+      throw OutOfRangeError("a cut triangle has an edge without a vertex on it");
+  };
+  for (const auto& [k, l1, l2] : info.HOLE_trianglesOld_1_0_0) check(k, l1), check(k, l2);
+  for (const auto& [k1, k2, l] : info.HOLE_trianglesOld_1_1_0) check(k1, l), check(k2, l);
+}
+
 Bounds BoxAround(const SplitMeshInfo& info, const std::vector<int>& vertices) {
+  CheckVertices(info, vertices);
   if (vertices.empty()) return {};
-  const Vec3& first = At(info.vertices, vertices.front());
-  Bounds box{first, first};
-  for (const int vertex : vertices) box.Encapsulate(At(info.vertices, vertex));
+  Bounds box{info.vertices[vertices.front()], info.vertices[vertices.front()]};
+  for (const int vertex : vertices) box.Encapsulate(info.vertices[vertex]);
   return box;
 }
 
@@ -48,10 +62,13 @@ SplitMeshInfo Fun_Mesh::Write_SplitMeshInfo(const Mesh& from_Mesh) {
 }
 
 void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
+  CheckedAxis(kordinataSplit);
+  CheckCutEdges(info);
   const std::vector<int> rim = RimOf(info);
   std::vector<int> cap;
   if (!rim.empty()) {
-    const int centre = info.AppendVertex(BoxAround(info, rim).Center(), {0.5f, 0.5f});
+    const Bounds box = BoxAround(info, rim);
+    const int centre = info.AppendVertex(box.Center(), {0.5f, 0.5f});
     const Renumbering copies = CopyForFace(info, rim, kordinataSplit);
     const auto on = [&](int survivor, int lost) {
       return copies.at(info.HOLE_dic_granOld_newN.at({survivor, lost}));
@@ -68,10 +85,14 @@ void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
 }
 
 void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit) {
-  for (const int vertex : RimOf(info)) At(info.vertices, vertex)[kordinataSplit] = valueSplit;
+  CheckedAxis(kordinataSplit);
+  const std::vector<int> rim = RimOf(info);
+  CheckVertices(info, rim);
+  for (const int vertex : rim) info.vertices[vertex][kordinataSplit] = valueSplit;
 }
 
 void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
+  CheckedAxis(kordinataSplit);
   std::vector<int> strip;
   for (const std::vector<int>& part : info.SUB_trianglesNew2)
     strip.insert(strip.end(), part.begin(), part.end());
@@ -82,6 +103,7 @@ void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit ko
 }
 
 void Fun_Mesh::IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication) {
+  CheckedAxis(kordinataSplit);
   for (Vec3& vertex : info.vertices) vertex[kordinataSplit] *= multiplication;
 }
 

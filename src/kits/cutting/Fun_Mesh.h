@@ -1,5 +1,7 @@
 // The routines that read a mesh into the working record, finish what a one-side cut left open, and
-// write the record out again. Only positions, triangles and texture coordinates make the trip.
+// write the record out again. Only positions, triangles and texture coordinates make the trip. What the
+// last cut left that names a vertex or an edge the record does not hold, or an axis that is none of the
+// three, throws OutOfRangeError before anything changes.
 #pragma once
 
 #include "kits/cutting/SplitMeshInfo.h"

@@ -54,6 +54,7 @@ Node& SplitManager::NewPiece(const ISplitTarget& target) {
 }
 
 Node& SplitManager::Cat_2part(ISplitTarget& splitTarget, KordinataSplit kordinataSplit, float valueSplit) {
+  CheckedAxis(kordinataSplit);
   Node& piece = NewPiece(splitTarget);
   GiveCappedSide(piece, splitTarget, kordinataSplit, valueSplit, kGreaterSide);
   GiveCappedSide(splitTarget.Get_SceneObject(), splitTarget, kordinataSplit, valueSplit, kLesserSide);
@@ -61,6 +62,7 @@ Node& SplitManager::Cat_2part(ISplitTarget& splitTarget, KordinataSplit kordinat
 }
 
 Node* SplitManager::Crush_1piece(ISplitTarget& splitTarget, KordinataSplit kordinataSplit, float valueSplit) {
+  CheckedAxis(kordinataSplit);
   if (EndsBelow(splitTarget, kordinataSplit, valueSplit)) return nullptr;
   Node& piece = NewPiece(splitTarget);
   SplitMeshInfo info = OpenSide(splitTarget, kordinataSplit, valueSplit, kGreaterSide);
@@ -73,6 +75,7 @@ Node* SplitManager::Crush_1piece(ISplitTarget& splitTarget, KordinataSplit kordi
 
 Node& SplitManager::Crush_2piece(ISplitTarget& splitTarget, KordinataSplit kordinataSplit,
                                  float valueSplit_min, float valueSplit_max) {
+  CheckedAxis(kordinataSplit);
   constexpr float kColliderHeight = 5;
   constexpr float kColliderDepth = 0.8f;
   Node& piece = NewPiece(splitTarget);
@@ -87,6 +90,7 @@ Node& SplitManager::Crush_2piece(ISplitTarget& splitTarget, KordinataSplit kordi
 
 bool SplitManager::Crush_3pieceMain(ISplitTarget& splitTarget, KordinataSplit kordinataSplit,
                                     float valueSplit) {
+  CheckedAxis(kordinataSplit);
   if (EndsBelow(splitTarget, kordinataSplit, valueSplit)) return false;
   GiveCappedSide(splitTarget.Get_SceneObject(), splitTarget, kordinataSplit, valueSplit, kLesserSide);
   return true;

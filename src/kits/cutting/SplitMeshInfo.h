@@ -7,13 +7,21 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Errors.h"
 #include "engine/render/Mesh.h"
 #include "framework/Namespaces.h"
 
 namespace Kernova {
 
-// The axis that a cutting plane stands across. It indexes a Vec3.
-enum KordinataSplit { XXX = 0, YYY = 1, ZZZ = 2 };
+// The axis that a cutting plane stands across. It indexes a Vec3. Its type is fixed so that any number a
+// caller converts stays a value that can be checked.
+enum KordinataSplit : int { XXX = 0, YYY = 1, ZZZ = 2 };
+
+// A caller may hand over any number as an axis; each routine checks it before it changes anything.
+inline KordinataSplit CheckedAxis(KordinataSplit axis) {
+  if (axis < XXX || axis > ZZZ) throw OutOfRangeError("there is no axis " + KeyText(axis));
+  return axis;
+}
 
 // An edge that a cut crosses, by the numbers its corners had before.
 struct CutEdge {
@@ -41,6 +49,8 @@ struct SplitMeshInfo {
   // By sub-mesh, in the new numbers: the untouched triangles, and those that replace the cut ones.
   std::vector<std::vector<int>> SUB_trianglesNew;
   std::vector<std::vector<int>> SUB_trianglesNew2;
+
+  friend bool operator==(const SplitMeshInfo&, const SplitMeshInfo&) = default;
 
   void AppendSubMesh(const std::vector<int>& indices) {
     subMesh.push_back({static_cast<int>(triangles.size()), static_cast<int>(indices.size())});

@@ -109,22 +109,79 @@ TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
     EXPECT_THROW(Fun_CatMesh::OneSide_newVertices(cut, YYY, 0.5f, true), OutOfRangeError);
     EXPECT_THROW(Fun_CatMesh::Diapozon_onlyOldVertices(filtered, Vec3(-1), Vec3(2)), OutOfRangeError);
     // A refused record is left as it was given.
-    for (const SplitMeshInfo* refused : {&cut, &filtered}) {
-      EXPECT_EQ(refused->vertices, given.vertices);
-      EXPECT_EQ(refused->triangles, given.triangles);
-      EXPECT_EQ(refused->subMesh.size(), given.subMesh.size());
-    }
+    EXPECT_TRUE(cut == given);
+    EXPECT_TRUE(filtered == given);
   }
+}
 
-  SplitMeshInfo stale = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
-  Fun_CatMesh::OneSide_newVertices(stale, YYY, 0, true);
+// What a cut leaves for the cap and the strip may no longer fit the record: a range filter after the cut
+// renumbers the vertices, and a record may be filled by hand. The record is checked before the first change.
+TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
+  SplitMeshInfo cut = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  Fun_CatMesh::OneSide_newVertices(cut, YYY, 0, true);
+  SplitMeshInfo stale = cut, strayTriangle = cut, strayRim = cut;
   Fun_CatMesh::Diapozon_onlyOldVertices(stale, Vec3(-2, 0.5f, -2), Vec3(2));
-  for (const auto finish : {+[](SplitMeshInfo& info) { Fun_Mesh::Fill_hole(info, YYY); },
-                            +[](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, 0); },
-                            +[](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); }}) {
-    SplitMeshInfo info = stale;
+  // Its first edge joins two kept corners, which no cut crosses.
+  const auto [k1, k2, l] = cut.HOLE_trianglesOld_1_1_0.front();
+  strayTriangle.HOLE_trianglesOld_1_0_0.push_back({k1, k2, l});
+  // The rim is walked in the order it was built, so every other rim vertex comes first.
+  std::ranges::max_element(strayRim.HOLE_dic_granOld_newN, {}, [](const auto& entry) {
+    return entry.second;
+  })->second = static_cast<int>(cut.vertices.size());
+
+  using Finish = void (*)(SplitMeshInfo&);
+  const Finish cap = [](SplitMeshInfo& info) { Fun_Mesh::Fill_hole(info, YYY); };
+  const Finish press = [](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, 0.25f); };
+  const Finish strip = [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); };
+  for (const auto& [given, finish] : std::vector<std::pair<const SplitMeshInfo*, Finish>>{
+           {&stale, cap},
+           {&stale, press},
+           {&stale, strip},
+           {&strayTriangle, cap},
+           {&strayRim, cap},
+           {&strayRim, press},
+       }) {
+    SplitMeshInfo info = *given;
     EXPECT_THROW(finish(info), OutOfRangeError);
+    EXPECT_TRUE(info == *given);
   }
+}
+
+// The axis comes from the caller as a number.
+TEST_F(Cutting, AnAxisThatIsNoneOfTheThreeIsRefusedBeforeAnythingChanges) {
+  SplitMeshInfo given = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  // So that the cap, the press and the strip have a rim to work on.
+  Fun_CatMesh::OneSide_newVertices(given, YYY, 0, true);
+  using Routine = void (*)(SplitMeshInfo&, KordinataSplit);
+  const Routine routines[] = {
+      [](SplitMeshInfo& info, KordinataSplit axis) {
+        Fun_CatMesh::OneSide_newVertices(info, axis, 0.5f, true);
+      },
+      [](SplitMeshInfo& info, KordinataSplit axis) { Fun_Mesh::Fill_hole(info, axis); },
+      [](SplitMeshInfo& info, KordinataSplit axis) { Fun_Mesh::Crush_hole(info, axis, 0.25f); },
+      [](SplitMeshInfo& info, KordinataSplit axis) { Fun_Mesh::CreatNewSub_from_CrushHole(info, axis); },
+      [](SplitMeshInfo& info, KordinataSplit axis) { Fun_Mesh::IncreaseCoordinate(info, axis, 2); },
+  };
+
+  SplitTarget& target = LoadTarget(CubeMesh());
+  const std::size_t bodies = scene->FindAllBelow<MeshRenderer>().size();
+  for (const KordinataSplit axis : {KordinataSplit{3}, KordinataSplit{-1}}) {
+    SCOPED_TRACE(axis);
+    for (const Routine routine : routines) {
+      SplitMeshInfo info = given;
+      EXPECT_THROW(routine(info, axis), OutOfRangeError);
+      EXPECT_TRUE(info == given);
+    }
+    EXPECT_THROW(Cutter().Cat_2part(target, axis, 0), OutOfRangeError);
+    EXPECT_THROW(Cutter().Crush_1piece(target, axis, 0), OutOfRangeError);
+    EXPECT_THROW(Cutter().Crush_2piece(target, axis, -0.5f, 0.5f), OutOfRangeError);
+    EXPECT_THROW(Cutter().Crush_3pieceMain(target, axis, 0), OutOfRangeError);
+  }
+  // No piece was made, and the target is whole.
+  EXPECT_EQ(scene->FindAllBelow<MeshRenderer>().size(), bodies);
+  EXPECT_EQ(MeshOf(target.node()).Positions(), CubeMesh()->Positions());
+  EXPECT_EQ(MeshOf(target.node()).SubMeshes(), CubeMesh()->SubMeshes());
+  EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
 }
 
 TEST_F(Cutting, CrushesCopyOrKeepASide) {

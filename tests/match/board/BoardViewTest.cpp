@@ -2,6 +2,7 @@
 #include "battle/view/CameraMM.h"
 #include "battle/view/InfoDamageMM.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/ui/UiRect.h"
 #include "framework/overlays/markers/FollowerElems.h"
 #include "match/MatchTest.h"
@@ -207,24 +208,42 @@ TEST_F(BoardView, ACellShowsTheLevelOfWhatStandsOnItAsStarsOnItsOwnTileBetweenBa
 }
 
 // A finger on the middle of a tile, or just inside any of its corners, reaches that cell through the touch
-// service and the board's ray, in both layouts and on every shape of screen.
+// service and the board's ray, in both layouts and on every shape of screen. A touch that begins on a window
+// over the board, or on a cell with nothing on it, opens nothing.
 TEST_F(BoardView, ATouchReachesEveryCellInBothLayouts) {
   constexpr float kInside = 0.45f;
-  const Vec3 points[] = {{0, 0, 0},
-                         {-kInside, -kInside, 0},
-                         {kInside, -kInside, 0},
-                         {-kInside, kInside, 0},
-                         {kInside, kInside, 0}};
-  for (const int height : {960, 1170, 1260}) {
-    platform.screenSize = {540, height};
-    StartAlone();
-    // Only a cell with something on it answers a touch.
+  enum class Meets { kATower, kTheLawWindow, kAnEmptyCell };
+  const std::pair<Meets, std::vector<Vec3>> touches[] = {
+      {Meets::kATower,
+       {{0, 0, 0},
+        {-kInside, -kInside, 0},
+        {kInside, -kInside, 0},
+        {-kInside, kInside, 0},
+        {kInside, kInside, 0}}},
+      {Meets::kTheLawWindow, {{0, 0, 0}}},
+      {Meets::kAnEmptyCell, {{0, 0, 0}}},
+  };
+  // Every cell open, with a tower or with nothing, and the law window over the board or not.
+  const auto lay = [&](Meets meets) {
     for (const bool isMy : {true, false}) {
       for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
         cell->SetOpen();
-        cell->UseCard(Human_Build_Tower);
+        if (meets == Meets::kAnEmptyCell) {
+          cell->ChengeHodCell_empty();
+        } else if (CardOn(*cell) == TypeCard::not_) {
+          cell->UseCard(Human_Build_Tower);
+        }
       }
     }
+    IWindManager& windows = Service<IWindManager>();
+    if (meets == Meets::kTheLawWindow) windows.OpenWind(TypeWind::Game_Law);
+    if (meets != Meets::kTheLawWindow && IsOpen(TypeWind::Game_Law)) windows.CloseWind(TypeWind::Game_Law, 0);
+    Seconds(0.6);
+  };
+
+  for (const int height : {960, 1170, 1260}) {
+    platform.screenSize = {540, height};
+    StartAlone();
     for (const bool isBattle : {false, true}) {
       // As a battle lines up, with the offer put away and the battle's own window over the board.
       if (isBattle) {
@@ -234,19 +253,39 @@ TEST_F(BoardView, ATouchReachesEveryCellInBothLayouts) {
         Service<IWindManager>().OpenWind(TypeWind::Battle_ProcessBattle);
         Seconds(0.5);
       }
-      for (const bool isMy : {true, false}) {
-        for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
-          for (const Vec3& point : points) {
-            const Vec2 pixel = Camera::Main().WorldToScreen(cell->node().Position() + point);
-            ASSERT_TRUE((Rect{Vec2(0), ScreenSize()}.Contains(pixel)))
-                << "a finger can touch only the screen";
-            Press(pixel);
-            EXPECT_EQ(Board().CellOne_GameInfoTopCard, cell)
-                << height << (isBattle ? " in battle at " : " for cards at ") << cell->kod.x << ", "
-                << cell->kod.y;
-            Release();
-            ASSERT_EQ(Board().CellOne_GameInfoTopCard, nullptr) << "the next touch finds nothing left over";
+      for (const auto& [meets, points] : touches) {
+        lay(meets);
+        const bool isOnTheBoard = meets != Meets::kTheLawWindow;
+        int pressed = 0;
+        for (const bool isMy : {true, false}) {
+          for (const Ref<CellOne>& cell : Board().CellsOf(isMy)) {
+            for (const Vec3& point : points) {
+              const Vec2 pixel = Camera::Main().WorldToScreen(cell->node().Position() + point);
+              ASSERT_TRUE((Rect{Vec2(0), ScreenSize()}.Contains(pixel)))
+                  << "a finger can touch only the screen";
+              const Node* ui = UiNodeAt(pixel);
+              if (isOnTheBoard) {
+                ASSERT_EQ(ui, nullptr) << "nothing of the UI stands over the cell";
+              } else if (!ui || ui->name != "Dim") {
+                continue;  // the window's frame, or one of its laws, which a tap would choose
+              }
+              ++pressed;
+              Press(pixel);
+              const bool answers = meets == Meets::kATower;
+              const std::string where = std::to_string(height) +
+                                        (isBattle ? " in battle at " : " for cards at ") +
+                                        std::to_string(cell->kod.x) + ", " + std::to_string(cell->kod.y);
+              EXPECT_EQ(Board().CellOne_GameInfoTopCard.Get(), answers ? cell.Get() : nullptr) << where;
+              EXPECT_EQ(IsOpen(TypeWind::GameInfoTopCard), answers) << where;
+              Release();
+              ASSERT_EQ(Board().CellOne_GameInfoTopCard, nullptr) << "the next touch finds nothing left over";
+            }
           }
+        }
+        // Beside the window's frame its shade covers a good share of the cells, and took every touch.
+        if (!isOnTheBoard) {
+          EXPECT_GE(pressed, 8) << height;
+          ASSERT_TRUE(IsOpen(TypeWind::Game_Law)) << height;
         }
       }
     }

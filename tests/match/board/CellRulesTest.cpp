@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "match/MatchTest.h"
 
@@ -163,25 +163,48 @@ TEST_F(CellRules, WhatACardMakesFollowsItsKindWhateverItsRowNames) {
   EXPECT_EQ(Cell(0, 0).Get_HodCell().Get_BuildOne(), nullptr);
 }
 
-// Exploration opens three of its own side's closed cells, or what is left when that is fewer, and which
-// three is left to chance.
+// Exploration opens three of its own side's closed cells, or what is left when that is fewer, and leaves
+// them empty. It is played as an adopted law is, through the board's dispatch of laws.
 TEST_F(CellRules, ExplorationOpensUpToThreeClosedCellsAtRandom) {
   StartAlone();
   CellList& cells = Board().CellsOf(true);
   const int opponentsOpen = CountOpen(false);
-  for (const auto& [closed, opened] : {std::pair{2, 2}, {0, 0}, {1, 1}, {3, 3}, {5, 3}, {16, 3}}) {
-    SCOPED_TRACE(closed);
+  // Returns the closed ones that it opened.
+  const auto explore = [&](int closed) {
     const std::size_t firstClosed = cells.size() - static_cast<std::size_t>(closed);
-    std::set<std::size_t> everOpened;
-    for (int draw = 0; draw < 50; ++draw) {
-      for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->isOpen = i < firstClosed;
-      Board().DoLaw_All_Exploration(true);
-      ASSERT_EQ(CountOpen(true), std::ssize(cells) - closed + opened);
-      for (std::size_t i = firstClosed; i < cells.size(); ++i) {
-        if (cells[i]->isOpen) everOpened.insert(i);
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->isOpen = i < firstClosed;
+    Board().DoLaw(true, TypeLaw::All_Exploration);
+    std::vector<std::size_t> opened;
+    for (std::size_t i = firstClosed; i < cells.size(); ++i) {
+      if (cells[i]->isOpen) opened.push_back(i - firstClosed);
+    }
+    return opened;
+  };
+  for (const auto& [closed, opened] : {std::pair{2, 2}, {0, 0}, {1, 1}, {3, 3}, {5, 3}, {16, 3}}) {
+    EXPECT_EQ(std::ssize(explore(closed)), opened) << closed;
+    EXPECT_EQ(CountOpen(true), std::ssize(cells) - closed + opened) << closed;
+  }
+
+  // Every order of the closed cells is as likely as any other, so each two of them open together about
+  // as often as any other two, whether they stand next to each other in the list or not.
+  constexpr int kClosed = 6, kSeeds = 1500;
+  std::map<std::pair<std::size_t, std::size_t>, int> together;
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    runtime->random() = Random(static_cast<std::uint64_t>(seed));
+    const std::vector<std::size_t> opened = explore(kClosed);
+    ASSERT_EQ(opened.size(), 3u);
+    for (const std::size_t i : opened) ASSERT_EQ(CardOn(*cells[cells.size() - kClosed + i]), TypeCard::not_);
+    for (const std::size_t a : opened) {
+      for (const std::size_t b : opened) {
+        if (a < b) ++together[{a, b}];
       }
     }
-    EXPECT_EQ(std::ssize(everOpened), closed);
+  }
+  // Three pairs a draw, of 15.
+  const double expected = kSeeds * 3.0 / (kClosed * (kClosed - 1) / 2);
+  for (std::size_t a = 0; a < kClosed; ++a) {
+    for (std::size_t b = a + 1; b < kClosed; ++b)
+      EXPECT_NEAR(together[std::pair(a, b)], expected, expected / 4) << a << " and " << b;
   }
   EXPECT_EQ(CountOpen(false), opponentsOpen);
 }
