@@ -14,7 +14,7 @@ void DataArenaMM::InstallBindings() {
 // After every store is installed, and before the progress store marks the version as current.
 void DataArenaMM::OnCreate() {
   if (IsSaveVersionCurrent()) {
-    list_ArenaSave = Load();
+    records = LoadRecords();
   } else {
     Clear();
   }
@@ -25,13 +25,15 @@ const ArenaTable& DataArenaMM::Get_ArenaTable(int numberArena) const {
 }
 
 ArenaSave* DataArenaMM::Get_ArenaSave(int numberArena) {
-  const auto found = std::ranges::find(list_ArenaSave, numberArena, &ArenaSave::numberArena);
-  return found == list_ArenaSave.end() ? nullptr : &*found;
+  auto& list = records.inPlay;
+  const auto found = std::ranges::find(list, numberArena, &ArenaSave::numberArena);
+  return found == list.end() ? nullptr : &*found;
 }
 
 int DataArenaMM::Get_numberArena_FIRST() const {
-  const auto found = std::ranges::find(list_ArenaSave, false, &ArenaSave::isComplete);
-  return found == list_ArenaSave.end() ? 1 : found->numberArena;
+  const auto& list = records.inPlay;
+  const auto found = std::ranges::find(list, false, &ArenaSave::isComplete);
+  return found == list.end() ? 1 : found->numberArena;
 }
 
 int DataArenaMM::Get_Enter_Gem(int numberArena) {
@@ -42,19 +44,25 @@ int DataArenaMM::Get_Enter_Gem(int numberArena) {
 }
 
 void DataArenaMM::Save_ArenaSave() {
-  WriteFiles(list_ArenaSave, [this] { OnChangeArena.Notify(); });
+  WriteFiles(records.All(), [this] { OnChangeArena.Notify(); });
 }
 
-std::vector<ArenaSave> DataArenaMM::Load() const { return ReadFiles().value_or(BeginArenaSave()); }
+RowRecords<ArenaSave> DataArenaMM::LoadRecords() const {
+  return MatchToRows(
+      ReadFiles().value_or(std::vector<ArenaSave>{}), arenaTableS,
+      [](const ArenaTable& row) { return row.numberArena; },
+      [](const ArenaSave& record) { return record.numberArena; },
+      [](const ArenaTable& row) { return row.аrenaSaveBegin; });
+}
 
 std::vector<ArenaSave> DataArenaMM::BeginArenaSave() const {
-  std::vector<ArenaSave> records;
-  for (const ArenaTable& row : arenaTableS) records.push_back(row.аrenaSaveBegin);
-  return records;
+  std::vector<ArenaSave> fresh;
+  for (const ArenaTable& row : arenaTableS) fresh.push_back(row.аrenaSaveBegin);
+  return fresh;
 }
 
 void DataArenaMM::Clear() {
-  list_ArenaSave = BeginArenaSave();
+  records = {BeginArenaSave(), {}};
   Save_ArenaSave();
 }
 

@@ -1,9 +1,11 @@
 // The arenas: a design row for each, and the player's progress in it. A service of the run; callers
-// change a record in place and then call Save_ArenaSave.
+// change a record in place and then call Save_ArenaSave. The records are matched to the rows by number
+// as they load (RowRecords.h), so that play sees exactly one for each row.
 #pragma once
 
 #include "data/Kinds.h"
 #include "data/files/SaveFiles.h"
+#include "data/savers/RowRecords.h"
 #include "engine/picture/Sprite.h"
 #include "framework/services/AbstractService.h"
 
@@ -56,9 +58,10 @@ class DataArenaMM : public AbstractService<DataArenaMM>, public SaveFiles<ArenaS
 
   const ArenaTable& Get_ArenaTable(int numberArena) const;
   const std::vector<ArenaTable>& Get_arenaTableS() const { return arenaTableS; }
-  // Null for a number without a record.
+  // Null for a number without a row.
   ArenaSave* Get_ArenaSave(int numberArena);
-  std::vector<ArenaSave>& Get_list_ArenaSave() { return list_ArenaSave; }
+  // In row order.
+  std::vector<ArenaSave>& Get_list_ArenaSave() { return records.inPlay; }
 
   // The first arena that is not complete; 1 when all are.
   int Get_numberArena_FIRST() const;
@@ -66,15 +69,18 @@ class DataArenaMM : public AbstractService<DataArenaMM>, public SaveFiles<ArenaS
   int Get_Enter_Gem(int numberArena);
 
   void Save_ArenaSave();
-  std::vector<ArenaSave> Load() const;
+  // The records in play.
+  std::vector<ArenaSave> Load() const { return LoadRecords().inPlay; }
   std::vector<ArenaSave> BeginArenaSave() const;
+  // Also forgets the records of arenas that are gone.
   void Clear();
 
  private:
-  std::vector<ArenaSave>& SavedContent() override { return list_ArenaSave; }
+  std::vector<ArenaSave>& SavedContent() override { return records.inPlay; }
+  RowRecords<ArenaSave> LoadRecords() const;
 
   std::map<int, const ArenaTable*> dict_numberArena_ArenaTable;
-  std::vector<ArenaSave> list_ArenaSave;
+  RowRecords<ArenaSave> records;
 };
 
 }  // namespace game

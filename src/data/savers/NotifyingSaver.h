@@ -16,7 +16,7 @@ class NotifyingSaver : public AbstractSaver<Kind, Record, Row, T> {
   using Base::Base;
 
   void Save() override {
-    this->WriteFiles(this->Get_list_Save(), [this] { onChange.Notify(); });
+    this->WriteAll([this] { onChange.Notify(); });
   }
 
  protected:

@@ -1,4 +1,5 @@
 #include "data/StoresTest.h"
+#include "support/StoredRecords.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,31 @@ TEST_F(ArenasTest, AnUnknownArenaHasNoRowRecordOrFee) {
   EXPECT_EQ(The<DataArenaMM>().Get_ArenaSave(99), nullptr);
   EXPECT_THROW(The<DataArenaMM>().Get_ArenaTable(99), KeyNotFoundError);
   EXPECT_THROW(The<DataArenaMM>().Get_Enter_Gem(99), MissingObjectError);
+}
+
+// A folder from a version with another last arena: one that this version does not know, unfinished and
+// first in the file, and none for this version's last.
+TEST_F(ArenasTest, TheRecordsInPlayAreThoseOfTheRows) {
+  using testing::FieldsAre;
+  std::vector<ArenaSave> stored = The<DataArenaMM>().Get_list_ArenaSave();
+  for (ArenaSave& record : stored) record.isComplete = record.isOpen = true;
+  stored.back() = {99, true, false, 5, 2};
+  std::ranges::rotate(stored, stored.end() - 1);
+  StoreRecords(files(), stored);
+
+  Launch();
+  DataArenaMM& arenas = The<DataArenaMM>();
+  std::vector<int> numbers;
+  for (const ArenaSave& record : arenas.Get_list_ArenaSave()) numbers.push_back(record.numberArena);
+  std::vector<int> rows;
+  for (const ArenaTable& row : arenas.Get_arenaTableS()) rows.push_back(row.numberArena);
+  EXPECT_EQ(numbers, rows);
+  EXPECT_EQ(arenas.Get_ArenaSave(99), nullptr);
+  EXPECT_FALSE(arenas.Get_ArenaSave(rows.back())->isOpen) << "it begins";
+  EXPECT_EQ(arenas.Get_numberArena_FIRST(), rows.back());
+
+  arenas.Save_ArenaSave();
+  EXPECT_THAT(StoredRecords<ArenaSave>(files()).back(), FieldsAre(99, true, false, 5, 2));
 }
 
 }  // namespace

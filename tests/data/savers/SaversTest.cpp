@@ -2,6 +2,7 @@
 
 #include "data/StoresTest.h"
 #include "data/savers/QQQSaver.h"
+#include "support/StoredRecords.h"
 
 namespace game {
 namespace {
@@ -20,17 +21,63 @@ TEST_F(SaversTest, OfTwoRowsOfAKindTheLastIsTheRowAndTheFirstTheRecord) {
   EXPECT_FALSE(files().Exists("QQQSave.bin"));
 }
 
-TEST_F(SaversTest, LoadedRecordsAreNotMatchedAgainstTheRowsUntilAReset) {
-  Spawn().Add<QQQSaver>(std::vector{SampleRow(TypeQQQ::qqq, 1)}).Save();
-  Launch();
-  auto& saver = Spawn().Add<QQQSaver>(std::vector{SampleRow(TypeQQQ::www, 2)});
-  EXPECT_EQ(saver.Get_QQQSave(TypeQQQ::qqq).nLevel_QQQ, 1);
-  EXPECT_THROW(saver.Get_QQQTable(TypeQQQ::qqq), KeyNotFoundError);
-  EXPECT_THAT([&] { saver.Get_QQQSave(TypeQQQ::www); },
-              testing::ThrowsMessage<InvalidOperationError>("!!!!!!!!!!!!!!! чтото пошло не так"));
+// What a folder holds after an update took a kind out of the tables and put another in, and after the
+// update is taken back.
+TEST_F(SaversTest, RecordsAreMatchedToTheRowsAndThoseWithoutOneGoBackToTheFile) {
+  using testing::FieldsAre;
+  constexpr TypeQQQ kGone = TypeQQQ::www, kNew = static_cast<TypeQQQ>(300);
+  const std::vector before{SampleRow(TypeQQQ::qqq, 1), SampleRow(kGone, 2)};
+  auto& earlier = Spawn().Add<QQQSaver>(before);
+  earlier.Get_QQQSave(TypeQQQ::qqq).nLevel_QQQ = 7;
+  earlier.Get_QQQSave(kGone).nLevel_QQQ = 9;
+  earlier.Save();
 
-  saver.Reset();
-  EXPECT_EQ(saver.Load().at(0).typeQQQ, TypeQQQ::www);
+  Launch();
+  auto& saver = Spawn().Add<QQQSaver>(std::vector{SampleRow(kNew, 3), SampleRow(TypeQQQ::qqq, 1)});
+  EXPECT_THAT(saver.Get_QQQSaveS(), testing::ElementsAre(FieldsAre(kNew, 3), FieldsAre(TypeQQQ::qqq, 7)));
+  EXPECT_THAT([&] { saver.Get_QQQSave(kGone); },
+              testing::ThrowsMessage<InvalidOperationError>("!!!!!!!!!!!!!!! чтото пошло не так"));
+  saver.Save();
+  EXPECT_THAT(StoredRecords<QQQSave>(files()),
+              testing::ElementsAre(FieldsAre(kNew, 3), FieldsAre(TypeQQQ::qqq, 7), FieldsAre(kGone, 9)));
+
+  Launch();
+  auto& later = Spawn().Add<QQQSaver>(before);
+  EXPECT_THAT(later.Get_QQQSaveS(), testing::ElementsAre(FieldsAre(TypeQQQ::qqq, 7), FieldsAre(kGone, 9)));
+  later.Reset();
+  EXPECT_THAT(StoredRecords<QQQSave>(files()),
+              testing::ElementsAre(FieldsAre(TypeQQQ::qqq, 1), FieldsAre(kGone, 2)));
+}
+
+// Every row has its record, in row order, as this version writes them: the stores save back what they
+// read, byte for byte.
+TEST_F(SaversTest, AFolderOfThisVersionIsSavedBackAsItWasRead) {
+  The<CardSaver>().Get_CardSave(TypeCard::Elf_Unit_Elf) = {TypeCard::Elf_Unit_Elf, 4, 13, true};
+  The<CardSaver>().Save();
+  The<FractionSaver>().Get_FractionSaveS().back().isOpenFraction ^= true;
+  The<FractionSaver>().Save();
+  The<DataArenaMM>().Get_ArenaSave(2)->countWin = 5;
+  The<DataArenaMM>().Save_ArenaSave();
+  const std::vector<std::string> names{
+      CardSaver::FilePath(), UnitSaver::FilePath(),     BuildSaver::FilePath(), BetterSaver::FilePath(),
+      LawSaver::FilePath(),  FractionSaver::FilePath(), DataArenaMM::FilePath()};
+  const auto folder = [&] {
+    std::vector<std::string> bytes;
+    for (const std::string& name : names) bytes.push_back(files().Read(name));
+    return bytes;
+  };
+  const auto before = folder();
+
+  Launch();
+  The<CardSaver>().Save();
+  The<UnitSaver>().Save();
+  The<BuildSaver>().Save();
+  The<BetterSaver>().Save();
+  The<LawSaver>().Save();
+  The<FractionSaver>().Save();
+  The<DataArenaMM>().Save_ArenaSave();
+  EXPECT_EQ(folder(), before);
+  EXPECT_EQ(The<CardSaver>().Get_CardSave(TypeCard::Elf_Unit_Elf).lvlCard, 4);
 }
 
 TEST_F(SaversTest, ACardIsChangedInPlaceAndAnnouncedOnlyWhenItIsSaved) {

@@ -3,6 +3,7 @@
 #include "menu/cards/OpenCardMM.h"
 #include "menu/tabs/M_Bottom.h"
 #include "support/FaultyFiles.h"
+#include "support/StoredRecords.h"
 
 namespace game {
 namespace {
@@ -74,6 +75,24 @@ TEST_F(Cards, NewCardsArePresentedOneAfterAnother) {
     Touch("continue");
   }
   EXPECT_FALSE(IsOpen(TypeWind::Meta_NewCard));
+}
+
+// A folder from a version with other cards: one that this version does not know, ready to be upgraded,
+// and none for the knight.
+TEST_F(Cards, TheCollectionAndItsBadgeKnowOnlyTheCardsOfTheTables) {
+  constexpr auto kGone = static_cast<TypeCard>(9999);
+  Set(Meta_Gem, 100);
+  Frames();
+  std::vector<CardSave> stored = StoredRecords<CardSave>(platform.files());
+  std::erase_if(stored, [](const CardSave& card) { return card.typeCard == TypeCard::Human_Unit_Knight; });
+  stored.push_back({kGone, 1, 50, true});
+  StoreRecords(platform.files(), stored);
+
+  Launch();
+  OpenKnight();
+  EXPECT_TRUE(Shows("Level 1") && Shows("0/10"));
+  EXPECT_FALSE(Shows("!"));
+  for (const M_Card* tile : Scene().FindAllBelow<M_Card>()) EXPECT_NE(tile->typeCard, kGone);
 }
 
 // The new level, the points it took and the gems it cost land together, or none of them.

@@ -3,6 +3,7 @@
 #include "menu/chests/ChestRules.h"
 #include "menu/chests/UI_Wind_OpenChest.h"
 #include "support/FaultyFiles.h"
+#include "support/StoredRecords.h"
 
 namespace game {
 namespace {
@@ -121,6 +122,29 @@ TEST_F(Chests, APowerCutAnywhereInAnOpeningForKeysLeavesAllOfItOrNone) {
         ASSERT_EQ(Parcels().empty(), !isOpened);
         ASSERT_TRUE(isOpened || !isSaved);
       });
+}
+
+// A card record that this version's tables do not hold, left by another version, is never drawn and
+// stays in the file as it was.
+TEST_F(Chests, AnOpeningPassesOverACardWithoutARow) {
+  const CardSave gone{static_cast<TypeCard>(9999), 2, 7, true};
+  Place(0) = {.isHaveChest = true, .have_lvlChest = 1, .have_statusChest = StatusChest::needOpen};
+  Service<DataChestMM>().Save_ChestSave(false);
+  Frames();
+  std::vector<CardSave> stored = StoredRecords<CardSave>(platform.files());
+  stored.push_back(gone);
+  StoreRecords(platform.files(), stored);
+  const int gems = Get(Meta_Gem);
+
+  Relaunch();
+  Touch("chest0");
+  ASSERT_TRUE(IsOpen(TypeWind::Meta_OpenChest));
+  Relaunch();
+  EXPECT_FALSE(Place(0).isHaveChest);
+  EXPECT_GT(Get(Meta_Gem), gems);
+  EXPECT_THAT(Parcels(), testing::SizeIs(3));
+  EXPECT_THAT(StoredRecords<CardSave>(platform.files()),
+              testing::Contains(testing::FieldsAre(gone.typeCard, 2, 7, true)));
 }
 
 TEST_F(Chests, WhileOneUnlocksAnotherOpensOnlyForKeys) {
