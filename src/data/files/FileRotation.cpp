@@ -43,11 +43,14 @@ FileRotation::FileRotation(std::string_view name)
 
 void FileRotation::Read(const Reader& read) const {
   std::vector<std::string> damaged;
+  std::optional<std::string> used;
   for (const std::string& name : {current, next, previous}) {
     const std::optional<std::string> bytes = ReadCopy(name);
     if (!bytes) continue;
     try {
-      return read(*bytes);
+      read(*bytes);
+      used = name;
+      break;
     } catch (const StreamError&) {
       if (name != next) damaged.push_back(name);
     }
@@ -63,16 +66,18 @@ void FileRotation::Read(const Reader& read) const {
     }
     kept += fmt::format("{}{}", kept.empty() ? "" : " and ", DamagedName(name));
   }
-  LogError(
-      fmt::format("{} is damaged and has no usable copy: it starts afresh, and what was there is kept as {}",
-                  current, kept));
+  LogError(used ? fmt::format("{} is damaged: the store goes on from {}, and what was there is kept as {}",
+                              current, *used, kept)
+                : fmt::format("{} is damaged and has no usable copy: it starts afresh, and what was there is "
+                              "kept as {}",
+                              current, kept));
 }
 
-// After a write that stopped halfway, `_new` may be the only good copy of the latest content. It
-// becomes the main file before anything is written over it.
-void FileRotation::Rescue(const Reader& check) const {
-  if (IsUsable(next, check) && !IsUsable(current, check)) DataFolder().Move(next, current);
+bool FileRotation::IsNextTheLatest(const Reader& check) const {
+  return IsUsable(next, check) && !IsUsable(current, check);
 }
+
+void FileRotation::Rescue() const { DataFolder().Move(next, current); }
 
 void FileRotation::Write(std::string_view bytes) const {
   Files& files = DataFolder();

@@ -26,14 +26,18 @@ class FileRotation {
 
   explicit FileRotation(std::string_view name);
 
-  // Hands `read` one copy after another until it accepts one. When it takes none, the main and `_old`
-  // copies that are there are damaged: they are kept under their damaged names, and the log says so.
-  // A `_new` copy that is not usable is what a write left halfway, and no damage. Throws UnreadableSave.
+  // Hands `read` one copy after another until it accepts one. A main or `_old` copy that it does not
+  // take is damaged: it is kept under its damaged name before anything could write over it, and the log
+  // says so. A `_new` copy that is not usable is what a write left halfway, and no damage. Throws
+  // UnreadableSave.
   void Read(const Reader& read) const;
-  // Makes sure that the next write cannot put the latest usable content out of reach: the reads, and so
-  // UnreadableSave, come before any change. `check` tells the usable copies.
-  void Rescue(const Reader& check) const;
-  // After Rescue. Throws FileError unless the new content is in place.
+  // Whether `_new` holds the latest usable content while the main file holds none, as a write that
+  // stopped halfway leaves them; then Rescue must come before the next write. It only reads, so that its
+  // UnreadableSave comes before any change. `check` tells the usable copies.
+  bool IsNextTheLatest(const Reader& check) const;
+  // Makes `_new` the main file.
+  void Rescue() const;
+  // Throws FileError unless the new content is in place.
   void Write(std::string_view bytes) const;
 
   const std::string current, next, previous;

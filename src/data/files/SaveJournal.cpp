@@ -103,18 +103,20 @@ SaveJournal::SaveJournal() {
 // What fails here but for a read is done over by the flush that follows, or by the next write.
 void SaveJournal::Finish() {
   Files& files = DataFolder();
+  std::optional<std::vector<std::pair<std::string, std::string>>> entries;
+  bool isThere = false;
+  try {
+    isThere = files.Exists(kJournal);
+    if (isThere) entries = Decode(files.Read(kJournal));
+  } catch (const FileError& error) {
+    throw UnreadableSave(error.what());
+  }
   try {
     // Half a journal that never landed; the next one is written over it anyway.
     files.Delete(kJournalNew);
   } catch (const FileError&) {
   }
-  std::optional<std::vector<std::pair<std::string, std::string>>> entries;
-  try {
-    if (!files.Exists(kJournal)) return;
-    entries = Decode(files.Read(kJournal));
-  } catch (const FileError& error) {
-    throw UnreadableSave(error.what());
-  }
+  if (!isThere) return;
   if (!entries) {
     // Damaged: what it held had not begun to land, since a journal lands whole before its contents do.
     const std::string kept = DamagedName(kJournal);
@@ -193,9 +195,12 @@ SaveJournal::Tellings SaveJournal::Flush() {
   if (holds_ > 0 || IsSaved() || isStopped_) return {};
   try {
     // Every read comes first, so that one that fails has changed nothing.
+    std::vector<FileRotation> rescues;
     for (const Entry& entry : waiting_) {
-      if (!entry.hasLanded) FileRotation(entry.name).Rescue(entry.check);
+      if (FileRotation files(entry.name); !entry.hasLanded && files.IsNextTheLatest(entry.check))
+        rescues.push_back(files);
     }
+    for (const FileRotation& files : rescues) files.Rescue();
     if (std::ranges::count(waiting_, false, &Entry::hasLanded) > 1 || isJournalOnDisk_) WriteJournal();
     // What landed on an earlier try keeps its older generation as `_old`.
     for (Entry& entry : waiting_) {
@@ -262,8 +267,8 @@ SaveJournal::Kept SaveJournal::Keep() {
   return kept;
 }
 
-// The stores are told of what they get back, and may raise errors of their own; none leaves here,
-// since an error is on its way out already.
+// The stores are told of what they get back, and may raise errors of their own. None leaves here,
+// since an error is on its way out already, and the log counts that one alone.
 void SaveJournal::TakeBack(Kept kept) {
   waiting_ = std::move(kept.waiting);
   arePreferencesWaiting_ = kept.arePreferencesWaiting;
@@ -272,7 +277,7 @@ void SaveJournal::TakeBack(Kept kept) {
     try {
       putBack();
     } catch (const std::exception& error) {
-      LogCaught(error, nullptr);
+      LogWarning(fmt::format("While a group of saves was taken back: {}", error.what()));
     }
   }
 }

@@ -88,7 +88,7 @@ void Preferences::Draft(const std::string& key, Value value) {
 }
 
 void Preferences::Flush() {
-  if (!isUnwritten_) return;
+  if (!isUnwritten_ || isFrozen_) return;
   for (const std::string& name : kCopies) WriteCopy(files_, name, values_);
   isUnwritten_ = false;
 }

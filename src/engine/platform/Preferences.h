@@ -33,11 +33,14 @@ class Preferences {
   // For a value that changes in every frame: it holds at once, and is written by the next Set or Flush.
   void Draft(const std::string& key, Value value);
   void Flush();
+  // Writes nothing more, as when the run has stopped; values still change in memory.
+  void Freeze() { isFrozen_ = true; }
 
  private:
   Files& files_;
   Values values_;
   bool isUnwritten_ = false;
+  bool isFrozen_ = false;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void Runtime::Step(float seconds) {
 
 void Runtime::Stop(std::string reason) {
   if (stopReason_) return;
+  preferences_.Freeze();
   LogError(reason);
   stopReason_ = std::move(reason);
 }

@@ -44,7 +44,8 @@ class Runtime {
   // Runs one frame that lasts `seconds` of real time. Throws StoppedError once the run has stopped.
   void Step(float seconds);
   // For what the game cannot go on after without harm, such as saves it cannot read: the reason is
-  // logged as an error, the frame under way ends as usual, and the next Step throws instead of running.
+  // logged as an error, the preferences are written no more, the frame under way ends as usual, and the
+  // next Step throws instead of running.
   void Stop(std::string reason);
   bool HasStopped() const { return stopReason_.has_value(); }
   // Brings up to date what only a picture needs.

@@ -24,6 +24,8 @@ class M_ChestMM : public AbstractService<M_ChestMM>, public IOnChangeChest {
   // the chest is lost, when no place is free.
   std::optional<int> BookChest(int lvlChest);
   void ShowArrival(int indexPlace);
+  // For a booked chest that was taken back: its place shows what it holds again.
+  void CancelArrival() { arrivingPlace.reset(); }
   // Costs keys unless the chest is ready; does nothing with too few. The prizes, and the labels, show
   // once the opening is on the disk.
   void OpenChest(int indexPlace);

@@ -144,21 +144,29 @@ M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) 
     booked.completionChestError = std::current_exception();
   }
 
-  SaveTogether together;
-  Book(STAT_countWin, 1);
-  Book(Meta_Gem, arena.Win_Gem);
-  Book(Meta_hamer, HammersForWin(arena));
-  Book(Meta_key, arena.Win_Key);
-  Book(Meta_Experience, ExperienceForWin(wasComplete));
-  if (!wasComplete) {
-    Book(Meta_CupCurent, arena.countCup_win);
-    Book(Meta_CupOnlyPlus, arena.countCup_win);
-    StoreLeagueOfCups();
-    if (BookArenaWin(record, arena)) BookCompletion(arena, completionChest, booked);
-    dataArenaMM->Save_ArenaSave();
+  // An error takes the booking back from the stores, and what it holds back for the show with it.
+  const auto shownBefore = std::tuple(heldBack, heldBackPoints, heldBackLevels, boardBefore);
+  try {
+    SaveTogether together;
+    Book(STAT_countWin, 1);
+    Book(Meta_Gem, arena.Win_Gem);
+    Book(Meta_hamer, HammersForWin(arena));
+    Book(Meta_key, arena.Win_Key);
+    Book(Meta_Experience, ExperienceForWin(wasComplete));
+    if (!wasComplete) {
+      Book(Meta_CupCurent, arena.countCup_win);
+      Book(Meta_CupOnlyPlus, arena.countCup_win);
+      StoreLeagueOfCups();
+      if (BookArenaWin(record, arena)) BookCompletion(arena, completionChest, booked);
+      dataArenaMM->Save_ArenaSave();
+    }
+    booked.chestPlace = m_ChestMM->BookChest(arena.Win_lvlChest);
+    ResetHandOver(*dataMainManager);
+  } catch (...) {
+    std::tie(heldBack, heldBackPoints, heldBackLevels, boardBefore) = shownBefore;
+    m_ChestMM->CancelArrival();
+    throw;
   }
-  booked.chestPlace = m_ChestMM->BookChest(arena.Win_lvlChest);
-  ResetHandOver(*dataMainManager);
   return booked;
 }
 

@@ -101,23 +101,34 @@ TEST_F(SaveFilesTest, AWriteRotatesTheMainFileIfThereIsOne) {
   EXPECT_EQ(OnDisk(), (Copies{second, "", first}));
 }
 
-TEST_F(SaveFilesTest, AReadTakesTheFirstUsableCopyAndWritesNothing) {
+// A damaged main or `_old` copy is kept aside before a later write could rotate it away, and the log
+// says so; the rest stays as it is.
+TEST_F(SaveFilesTest, AReadTakesTheFirstUsableCopyAndKeepsOnlyTheDamagedAside) {
   const std::string a = FileWith(10), b = FileWith(20), c = FileWith(30);
   const std::string foreign = files().contents.at("LiderSave.bin");
-  const std::pair<Copies, int> cases[] = {
-      {{a, b, c}, 10},
-      {{"", b, c}, 20},
-      {{foreign, b, ""}, 20},
-      {{"junk", "", c}, 30},
-      {{"", "junk", c}, 30},
+  const struct {
+    Copies copies;
+    int gems;
+    Copies left;
+  } cases[] = {
+      {{a, b, c}, 10, {a, b, c}},
+      {{"", b, c}, 20, {"", b, c}},
+      {{foreign, b, ""}, 20, {"", b, ""}},
+      {{"junk", "", c}, 30, {"", "", c}},
+      {{"", "junk", c}, 30, {"", "junk", c}},
       // What a first write left halfway is no damage.
-      {{"", "junk", ""}, kFreshGems},
-      {{"", "", ""}, kFreshGems},
+      {{"", "junk", ""}, kFreshGems, {"", "junk", ""}},
+      {{"", "", ""}, kFreshGems, {"", "", ""}},
   };
-  for (const auto& [copies, gems] : cases) {
+  for (const auto& [copies, gems, left] : cases) {
+    SCOPED_TRACE(gems);
+    files().contents.erase("DataMain_damaged.bin");
     LaunchOn(copies);
     EXPECT_EQ(Gems(), gems);
-    EXPECT_EQ(OnDisk(), copies);
+    EXPECT_EQ(OnDisk(), left);
+    const bool isMainDamaged = !copies[0].empty() && left[0].empty();
+    EXPECT_EQ(files().contents["DataMain_damaged.bin"], isMainDamaged ? copies[0] : "");
+    EXPECT_EQ(TakeErrors().size(), isMainDamaged ? 1 : 0);
   }
 }
 
@@ -161,6 +172,10 @@ TEST_F(SaveFilesTest, ASaveThatCannotBeReadStopsTheGameAndChangesNothing) {
     files().unreadable.clear();
     if (unreadable == "DataMain_new.bin") files().contents.erase(kMain);
     if (unreadable.ends_with("_new.bin") || unreadable == "Journal.bin") files().contents[unreadable] = "?";
+    // Half a journal, which a start removes once it has read the whole one.
+    if (unreadable == "Journal.bin") files().contents["Journal_new.bin"] = "half";
+    // The progress is to be rescued from `_new` by the same save, which must not begin to.
+    if (isSaving) files().contents[kNew] = files().contents.extract(kMain).mapped();
     if (isSaving) Launch();
     files().unreadable = {unreadable};
     const auto before = files().contents;
@@ -170,6 +185,7 @@ TEST_F(SaveFilesTest, ASaveThatCannotBeReadStopsTheGameAndChangesNothing) {
     } else {
       Launch();
     }
+    runtime->preferences().Set("a preference", 1);
 
     EXPECT_TRUE(runtime->HasStopped());
     EXPECT_THROW(runtime->Step(0.1f), StoppedError);
@@ -186,6 +202,8 @@ TEST_F(SaveFilesTest, EveryTruncationIsPassedOver) {
   for (std::size_t length = 0; length < whole.size(); ++length) {
     files().contents[kMain] = whole.substr(0, length);
     ASSERT_EQ(The<DataMainManager>().Load().at(Key::Meta_Gem).v, DataMainValue(10)) << length;
+    // Each is damage, and kept aside.
+    ASSERT_EQ(TakeErrors().size(), 1u) << length;
   }
 }
 
@@ -200,6 +218,7 @@ TEST_F(SaveFilesTest, NoFlippedBitOfAListIsEverRead) {
     (files().contents["ArenaSave.bin"] = latest)[at] ^= 1;
     // A flip in the stream's framing may change no value.
     ASSERT_THAT(WriteRecords(The<DataArenaMM>().Load()), AnyOf(earlier, latest)) << at;
+    TakeErrors();
   }
 }
 
@@ -216,6 +235,8 @@ TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent)
         SCOPED_TRACE(fmt::format("start {}, fault {}, operation {}", &start - starts, static_cast<int>(fault),
                                  operation));
         LaunchOn(start);
+        // A damaged main file is kept aside as the store loads, and said so.
+        TakeErrors();
         files().Arm(fault, operation);
         SaveGems(20);
         const bool isReportedSaved = IsEverythingSaved();

@@ -1,5 +1,6 @@
 #include "data/savers/CardSaver.h"
 #include "menu/MenuTest.h"
+#include "menu/results/M_ActMM.h"
 #include "support/SavedState.h"
 
 namespace game {
@@ -52,6 +53,8 @@ class BookingErrors : public MenuTest {
       EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("planted")));
       EXPECT_THAT(Changed(saves), testing::IsEmpty());
       EXPECT_TRUE(HoldsWhatIsSaved(runtime->tree().Root()));
+      for (const DataMainPeremen key : {Meta_Gem, Meta_hamer, Meta_key})
+        EXPECT_EQ(Service<M_ActMM>().Shown(key, Get(key)), Get(key)) << "nothing is held back for a show";
     }
     EXPECT_GT(step, 0) << "an error came at each change of the booking in turn";
     EXPECT_THAT(Changed(saves), testing::Not(testing::IsEmpty())) << "without an error it books";
