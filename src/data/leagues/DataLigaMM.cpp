@@ -51,8 +51,10 @@ const LigaTable* DataLigaMM::Get_LigaTable_fromCup(int countCup) const {
   return league;
 }
 
-void DataLigaMM::Set_LiderBoard(int lvlLiga) {
-  list_LiderSave.clear();
+void DataLigaMM::Set_LiderBoard(int lvlLiga) { Set_LiderBoard(Draw_LiderBoard(lvlLiga)); }
+
+std::vector<LiderSave> DataLigaMM::Draw_LiderBoard(int lvlLiga) const {
+  std::vector<LiderSave> board;
   const int top = Get_LigaTable(lvlLiga).maxCup;
   const int bottom = lvlLiga <= 1 ? 0 : Get_LigaTable(lvlLiga - 1).maxCup - kCupOverlap;
   const int rowCount = ShareOfLeague(Rand::Int(kFewestRows, kRowLimit), kRowDivisors, lvlLiga);
@@ -62,11 +64,16 @@ void DataLigaMM::Set_LiderBoard(int lvlLiga) {
   std::vector<int> used;
   while (std::ssize(used) < rowCount) {
     used.push_back(Rand::Int_without(std::ssize(names), used));
-    list_LiderSave.push_back({.indexImg = Rand::Int(avatarCount),
-                              .nameUser = names[used.back()],
-                              .countCup = Rand::Int(bottom, top)});
+    board.push_back({.indexImg = Rand::Int(avatarCount),
+                     .nameUser = names[used.back()],
+                     .countCup = Rand::Int(bottom, top)});
   }
-  std::ranges::sort(list_LiderSave, std::greater{}, &LiderSave::countCup);
+  std::ranges::sort(board, std::greater{}, &LiderSave::countCup);
+  return board;
+}
+
+void DataLigaMM::Set_LiderBoard(std::vector<LiderSave> board) {
+  list_LiderSave = std::move(board);
   Save_ChestSave();
 }
 

@@ -50,6 +50,10 @@ class DataLigaMM : public AbstractService<DataLigaMM>, public SaveFiles<LiderSav
   std::vector<LiderSave>& Get_listLiderSave() { return list_LiderSave; }
   // Makes up a new board for a league, and saves it.
   void Set_LiderBoard(int lvlLiga);
+  // Makes up a new board for a league and changes nothing, so that a booking can draw it before its first
+  // change and store it with Set_LiderBoard.
+  std::vector<LiderSave> Draw_LiderBoard(int lvlLiga) const;
+  void Set_LiderBoard(std::vector<LiderSave> board);
 
   // Writes the board.
   void Save_ChestSave();

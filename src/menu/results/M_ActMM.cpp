@@ -1,5 +1,7 @@
 #include "menu/results/M_ActMM.h"
 
+#include <limits>
+
 #include "data/Scenes.h"
 #include "data/files/SaveJournal.h"
 #include "data/progress/HandOver.h"
@@ -134,8 +136,10 @@ Task M_ActMM::PlayLoss(int numberArena, bool isAbandoned) {
 M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) {
   WinBooking booked;
   ArenaSave& record = RecordOf(*dataArenaMM, arena.numberArena);
-  // Drawn before anything is booked. The tables refuse a chest row that cannot be drawn from as they load;
-  // should one come all the same, it costs only that chest.
+  // Every lookup and draw comes before the first change, in the order the booking meets them: the
+  // completion chest, the board of a new league, and the cards of the chest's parcels. The tables refuse
+  // a chest row that cannot be drawn from as they load; should one come all the same, it costs only that
+  // chest.
   std::optional<ChestRoll> completionChest;
   try {
     if (CompletesWith(record, arena))
@@ -143,6 +147,9 @@ M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) 
   } catch (const Error&) {
     booked.completionChestError = std::current_exception();
   }
+  std::optional<NewLeague> newLeague = wasComplete ? std::nullopt : DrawLeagueAfter(arena.countCup_win);
+  std::optional<ChestPrize> completionPrize;
+  if (completionChest) completionPrize = DrawChest(*completionChest, *cardSaver);
 
   // An error takes the booking back from the stores, and what it holds back for the show with it.
   const auto shownBefore = std::tuple(heldBack, heldBackPoints, heldBackLevels, boardBefore);
@@ -156,8 +163,8 @@ M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) 
     if (!wasComplete) {
       Book(Meta_CupCurent, arena.countCup_win);
       Book(Meta_CupOnlyPlus, arena.countCup_win);
-      StoreLeagueOfCups();
-      if (BookArenaWin(record, arena)) BookCompletion(arena, completionChest, booked);
+      if (newLeague) StoreLeague(std::move(*newLeague));
+      if (BookArenaWin(record, arena)) BookCompletion(arena, completionPrize, booked);
       dataArenaMM->Save_ArenaSave();
     }
     booked.chestPlace = m_ChestMM->BookChest(arena.Win_lvlChest);
@@ -171,12 +178,12 @@ M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) 
 }
 
 // The bonus shows as its flies land, the chest's prizes as its window opens.
-void M_ActMM::BookCompletion(const ArenaTable& arena, const std::optional<ChestRoll>& chest,
+void M_ActMM::BookCompletion(const ArenaTable& arena, const std::optional<ChestPrize>& chest,
                              WinBooking& booked) {
   BookHeldBack(Meta_Gem, GemsForCompletion(arena));
   BookHeldBack(Meta_hamer, HammersForCompletion(arena));
   if (!chest) return;
-  const ChestPrize& prize = booked.completionChest.emplace(DrawChest(*chest, *cardSaver));
+  const ChestPrize& prize = booked.completionChest.emplace(*chest);
   GrantChest(prize, *dataMainManager, *cardSaver);
   heldBack[Meta_Gem] += prize.roll.gems;
   heldBack[Meta_hamer] += prize.roll.hammers;
@@ -199,13 +206,21 @@ void M_ActMM::BookLoss(const ArenaTable& arena, bool isAbandoned) {
   ResetHandOver(*dataMainManager);
 }
 
+// The cups as the win leaves them, as the progress store would count them: at most the largest number.
+std::optional<M_ActMM::NewLeague> M_ActMM::DrawLeagueAfter(int cupsWon) const {
+  constexpr std::int64_t kMostCups = std::numeric_limits<int>::max();
+  const auto cups = static_cast<int>(
+      std::clamp(std::int64_t{Progress(Meta_CupCurent)} + cupsWon, std::int64_t{0}, kMostCups));
+  const int league = LeagueOf(*dataLigaMM, cups).lvlLiga;
+  if (league == Progress(Meta_lvlLiga)) return std::nullopt;
+  return NewLeague{league, dataLigaMM->Draw_LiderBoard(league)};
+}
+
 // The league's new board is shown only after the board of the league that the player leaves.
-void M_ActMM::StoreLeagueOfCups() {
-  const int league = LeagueOf(*dataLigaMM, Progress(Meta_CupCurent)).lvlLiga;
-  if (league == Progress(Meta_lvlLiga)) return;
-  dataMainManager->SetDataMain(Meta_lvlLiga, league, false);
+void M_ActMM::StoreLeague(NewLeague league) {
+  dataMainManager->SetDataMain(Meta_lvlLiga, league.lvlLiga, false);
   boardBefore = dataLigaMM->Get_listLiderSave();
-  dataLigaMM->Set_LiderBoard(league);
+  dataLigaMM->Set_LiderBoard(std::move(league.board));
 }
 
 // Nothing is shown before the booking is on the disk.

@@ -68,6 +68,11 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
     std::exception_ptr completionChestError;
     std::optional<int> chestPlace;
   };
+  // The league that a win's cups lead into, with the board drawn for it.
+  struct NewLeague {
+    int lvlLiga;
+    std::vector<LiderSave> board;
+  };
 
   Task StartAct1();
   Outcome PendingOutcome() const;
@@ -78,9 +83,10 @@ class M_ActMM : public AbstractService<M_ActMM>, public IOnChangeDataMain {
 
   Task PlayLoss(int numberArena, bool isAbandoned);
   WinBooking BookWin(const ArenaTable& arena, bool wasComplete);
-  void BookCompletion(const ArenaTable& arena, const std::optional<ChestRoll>& chest, WinBooking& booked);
+  void BookCompletion(const ArenaTable& arena, const std::optional<ChestPrize>& chest, WinBooking& booked);
   void BookLoss(const ArenaTable& arena, bool isAbandoned);
-  void StoreLeagueOfCups();
+  std::optional<NewLeague> DrawLeagueAfter(int cupsWon) const;
+  void StoreLeague(NewLeague league);
   Task UntilBooked();
   Task ShowCompletionChest(const ArenaTable& arena, ChestPrize prize);
   Task ShowLeagueBar(int cupsBefore);
