@@ -101,6 +101,17 @@ class MenuTest : public GameTest {
     }
   }
 
+  using Saves = std::map<std::string, std::string>;
+  // The files as they are, in memory or on a simulated disk.
+  Saves Saved() {
+    if (auto* files = dynamic_cast<SimulatedDiskFiles*>(&platform.files())) return files->disk.Files();
+    return dynamic_cast<MemoryFiles&>(platform.files()).contents;
+  }
+  void Load(const Saves& saves) {
+    if (auto* files = dynamic_cast<SimulatedDiskFiles*>(&platform.files())) return files->disk.Load(saves);
+    dynamic_cast<MemoryFiles&>(platform.files()).contents = saves;
+  }
+
   // Starts the game anew, past the tutorial, on the real disk code over a simulated disk.
   SimulatedDisk& OnASimulatedDisk() {
     runtime.reset();

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/platform/Files.h"
@@ -28,6 +29,9 @@ class SimulatedDisk final : public SystemCalls {
     NamesButNotContents,  // every name as it stands, each file with its synced contents
   };
   static constexpr Survival kSurvivals[] = {Survival::OnlySynced, Survival::NamesButNotContents};
+  friend void PrintTo(Survival survival, std::ostream* out) {
+    *out << (survival == Survival::OnlySynced ? "only what was synced" : "every name, synced contents");
+  }
 
   // A folder with these files, all of them synced.
   void Load(const std::map<std::string, std::string>& files) {

@@ -9,8 +9,10 @@
 #include "match/MatchTest.h"
 #include "match/display/ShkalaMM.h"
 #include "match/flow/ConfigManager.h"
+#include "menu/results/M_ActMM.h"
 #include "support/FaultyFiles.h"
 #include "support/SavedState.h"
+#include "support/SimulatedDisk.h"
 
 namespace game {
 namespace {
@@ -282,16 +284,66 @@ TEST_F(MatchFlow, PlayAndTheEndShowBeginOnlyOnceTheirMarksAreSaved) {
   EXPECT_TRUE(Progress().Get<bool>(GAME_isHaveReward_win));
 }
 
-// A won match is killed at each operation on its files, from its last battle until the menu has shown
-// the win; the next start must find all of each booking or none of it, and book it once.
+// A won match is stopped at a point of what it does with its files, from its last battle until the menu
+// has shown the win: killed at an operation, or with the power cut at a step of the disk code. The next
+// start must find all of each booking or none of it, keep what had been shown, and book the rest once.
 using testing::AllOf;
 using testing::Ge;
 using testing::Lt;
 
-// Each test takes every kShards-th kill point, so that they run side by side.
-constexpr int kShards = 6;
+using Saves = std::map<std::string, std::string>;
 
-class KilledWin : public MatchFlow, public testing::WithParamInterface<std::tuple<bool, int>> {
+// What stops the files at a chosen point of a run, and what the next start finds.
+class Stop {
+ public:
+  virtual ~Stop() = default;
+  virtual Saves Files() const = 0;
+  // The files as they were, with nothing armed.
+  virtual void Load(const Saves& saves) = 0;
+  virtual void Arm(int point) = 0;
+  virtual bool HasStopped() const = 0;
+  // Once the run is over: the files as the next start finds them, with nothing armed.
+  virtual void Recover() = 0;
+};
+
+class Kill final : public Stop {
+ public:
+  explicit Kill(FaultyFiles& files) : files_(files) {}
+  Saves Files() const override { return files_.contents; }
+  void Load(const Saves& saves) override {
+    files_.contents = saves;
+    Recover();
+  }
+  void Arm(int operation) override { files_.Arm(FaultyFiles::Fault::StopsThere, operation); }
+  bool HasStopped() const override { return files_.hasStruck; }
+  void Recover() override {
+    files_.Disarm();
+    files_.hasStruck = false;
+  }
+
+ private:
+  FaultyFiles& files_;
+};
+
+class PowerCut final : public Stop {
+ public:
+  PowerCut(SimulatedDisk& disk, SimulatedDisk::Survival survival) : disk_(disk), survival_(survival) {}
+  Saves Files() const override { return disk_.Files(); }
+  void Load(const Saves& saves) override { disk_.Load(saves); }
+  void Arm(int step) override { disk_.CutAt(step); }
+  bool HasStopped() const override { return disk_.isCut; }
+  void Recover() override { disk_.PowerOn(survival_); }
+
+ private:
+  SimulatedDisk& disk_;
+  SimulatedDisk::Survival survival_;
+};
+
+// Each test takes every n-th point, so that they run side by side: a cut has some four steps for each
+// operation, and twice as many ways to be survived.
+constexpr int kKillShards = 6, kCutShards = 24;
+
+class StoppedWin : public MatchFlow {
  protected:
   // All that the end of a match and the sequence after it book, over every file they touch.
   struct Booked {
@@ -350,20 +402,48 @@ class KilledWin : public MatchFlow, public testing::WithParamInterface<std::tupl
     return std::ranges::count(playtest::ReachableButtons(), button, &playtest::SeenButton::name) > 0;
   }
 
+  // What the player has been shown since the last battle began.
+  struct Shown {
+    bool win = false;       // the match's win window
+    bool sequence = false;  // the menu's sequence has begun
+    bool booking = false;   // and shows the arena again, past its booking
+  };
+  void Watch(Shown& shown) {
+    if (runtime->HasStopped()) return;
+    const int scene = runtime->tree().CurrentSceneIndex();
+    if (scene == kMatchScene) shown.win |= IsOpen(TypeWind::WinArena2);
+    if (scene != kMenuScene) return;
+    const M_ActMM& act = Service<M_ActMM>();
+    shown.sequence |= act.isLockUpdateInfoRes;
+    shown.booking |= shown.sequence && act.canvasGroup_Arena->opacity > 0;
+  }
+
   // Plays on as a player would until `isThere`, looking every `frames` frames; false if the files stop
   // first. What the game does after the files have stopped reaches no file.
-  bool PlayOnUntil(const std::function<bool()>& isThere, const FaultyFiles& files, int frames = 6) {
+  bool PlayOnUntil(const std::function<bool()>& isThere, const Stop& stop, int frames = 6) {
+    Shown ignored;
+    return PlayOnUntil(isThere, stop, ignored, frames);
+  }
+  bool PlayOnUntil(const std::function<bool()>& isThere, const Stop& stop, Shown& shown, int frames = 6) {
     for (int step = 0; step < 6000 / frames; ++step) {
-      if (files.hasStruck) return false;
+      Watch(shown);
+      if (stop.HasStopped()) return false;
       if (isThere()) return true;
+      if (runtime->HasStopped()) throw Error("the game has stopped: " + platform.errors.back());
       CanReach("continue") ? TapButton("continue") : Frames(frames);
     }
-    throw Error("the game does not get there");
+    throw Error(fmt::format("the game does not get there: it stays in scene {}",
+                            runtime->tree().CurrentSceneIndex()));
   }
   // Until it takes touches again.
-  bool PlayOnToTheMenu(const FaultyFiles& files) {
+  bool PlayOnToTheMenu(const Stop& stop, Shown& shown) {
     return PlayOnUntil(
-        [&] { return runtime->tree().CurrentSceneIndex() == kMenuScene && CanReach("settings"); }, files);
+        [&] { return runtime->tree().CurrentSceneIndex() == kMenuScene && CanReach("settings"); }, stop,
+        shown);
+  }
+  bool PlayOnToTheMenu(const Stop& stop) {
+    Shown ignored;
+    return PlayOnToTheMenu(stop, ignored);
   }
 
   friend void PrintTo(const Booked& b, std::ostream* out) {
@@ -379,77 +459,116 @@ class KilledWin : public MatchFlow, public testing::WithParamInterface<std::tupl
   void Record(std::vector<Booked>& states) {
     if (Booked now = Now(); states.empty() || states.back() != now) states.push_back(std::move(now));
   }
+
+  // Stops the files at the `first` point, and at every `every`-th after it, until a match reaches the
+  // menu unstopped. Returns the first point that no stop reached.
+  int StopAtEach(Stop& stop, bool completes, int first, int every) {
+    const Saves saves = stop.Files();
+    EnterTheLastBattle(completes);
+
+    // The states that a whole match passes through, one booking at a time.
+    std::vector<Booked> states;
+    Record(states);
+    FightAt(5);
+    EXPECT_TRUE(PlayOnUntil([&] { return Progress().Get<bool>(GAME_isPlayEnd); }, stop));
+    Record(states);
+    // The menu's first start fills the league board on its own, a frame before the sequence books.
+    EXPECT_TRUE(PlayOnUntil([&] { return runtime->tree().CurrentSceneIndex() == kMenuScene; }, stop, 1));
+    EXPECT_TRUE(RunUntil([&] { return !Service<DataLigaMM>().Get_listLiderSave().empty(); }));
+    Record(states);
+    EXPECT_TRUE(RunUntil([&] { return Progress().Get<int>(GAME_numberArena) == kNoArena; }));
+    Record(states);
+    EXPECT_TRUE(PlayOnToTheMenu(stop));
+    Record(states);
+    const Booked won = states.back(), started = states.front();
+    EXPECT_EQ(won.wins, 1);
+    EXPECT_EQ(won.isComplete, completes);
+    if (HasFailure()) return 0;
+
+    int point = first;
+    for (;; point += every) {
+      SCOPED_TRACE(point);
+      stop.Load(saves);
+      EnterTheLastBattle(completes);
+      stop.Arm(point);
+      FightAt(5);
+      Shown shown;
+      if (PlayOnToTheMenu(stop, shown)) break;
+      // The game ends with its files, so that it reaches them no more.
+      runtime.reset();
+      TakeErrors();
+      stop.Recover();
+      Launch();
+
+      const Booked found = Now();
+      EXPECT_THAT(states, Contains(found));
+      if (shown.win) EXPECT_NE(found, started) << "the win was shown";
+      if (shown.booking) EXPECT_EQ(found.arena, kNoArena) << "its rewards were shown";
+      EXPECT_TRUE(PlayOnToTheMenu(stop));
+      if (HasFailure()) break;
+      const Booked after = Now();
+      if (found == started) {
+        EXPECT_EQ(std::pair(after.wins, after.losses), std::pair(0, 1)) << "an abandoned match";
+      } else if (found.arena != kNoArena) {
+        // The sequence runs after the restart, and draws its chest and its board anew.
+        EXPECT_EQ(after.Drawn(), won.Drawn());
+        const ArenaTable& arena = Service<DataArenaMM>().Get_ArenaTable(1);
+        const Vec2i chest =
+            completes ? Service<DataChestMM>().Get_ChestTable(arena.Win_lvlChest + 1).countGem : Vec2i(0, 1);
+        const int bonus = completes ? 5 * arena.Win_Gem : 0;
+        EXPECT_THAT(after.gems - found.gems - arena.Win_Gem - bonus, AllOf(Ge(chest.x), Lt(chest.y)));
+        EXPECT_THAT((after.hammers - found.hammers) / 4 - arena.Win_Gem - bonus,
+                    AllOf(Ge(chest.x), Lt(chest.y)));
+        EXPECT_EQ(after.cardPoints > found.cardPoints, completes);
+      } else {
+        EXPECT_EQ(after, won);
+      }
+      if (HasFailure()) break;
+    }
+    return point;
+  }
 };
+
+class KilledWin : public StoppedWin, public testing::WithParamInterface<std::tuple<bool, int>> {};
 
 TEST_P(KilledWin, NeverLosesPartOfABookingNorBooksOneTwice) {
   const auto [completes, shard] = GetParam();
   runtime.reset();
-  auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
-  const auto saves = files.contents;
-  EnterTheLastBattle(completes);
-
-  // The states that a whole match passes through, one booking at a time.
-  std::vector<Booked> states;
-  Record(states);
-  FightAt(5);
-  ASSERT_TRUE(PlayOnUntil([&] { return Progress().Get<bool>(GAME_isPlayEnd); }, files));
-  Record(states);
-  // The menu's first start fills the league board on its own, a frame before the sequence books.
-  ASSERT_TRUE(PlayOnUntil([&] { return runtime->tree().CurrentSceneIndex() == kMenuScene; }, files, 1));
-  ASSERT_TRUE(RunUntil([&] { return !Service<DataLigaMM>().Get_listLiderSave().empty(); }));
-  Record(states);
-  ASSERT_TRUE(RunUntil([&] { return Progress().Get<int>(GAME_numberArena) == kNoArena; }));
-  Record(states);
-  ASSERT_TRUE(PlayOnToTheMenu(files));
-  Record(states);
-  const Booked won = states.back(), started = states.front();
-  ASSERT_EQ(won.wins, 1);
-  ASSERT_EQ(won.isComplete, completes);
-
-  int operation = shard;
-  for (;; operation += kShards) {
-    SCOPED_TRACE(operation);
-    files.contents = saves;
-    files.Disarm();
-    EnterTheLastBattle(completes);
-    files.Arm(FaultyFiles::Fault::StopsThere, operation);
-    FightAt(5);
-    if (PlayOnToTheMenu(files)) break;
-    TakeErrors();
-
-    files.Disarm();
-    files.hasStruck = false;
-    Launch();
-    const Booked found = Now();
-    ASSERT_THAT(states, Contains(found));
-    ASSERT_TRUE(PlayOnToTheMenu(files));
-    const Booked after = Now();
-    if (found == started) {
-      EXPECT_EQ(std::pair(after.wins, after.losses), std::pair(0, 1)) << "an abandoned match";
-    } else if (found.arena != kNoArena) {
-      // The sequence runs after the restart, and draws its chest and its board anew.
-      EXPECT_EQ(after.Drawn(), won.Drawn());
-      const ArenaTable& arena = Service<DataArenaMM>().Get_ArenaTable(1);
-      const Vec2i chest =
-          completes ? Service<DataChestMM>().Get_ChestTable(arena.Win_lvlChest + 1).countGem : Vec2i(0, 1);
-      const int bonus = completes ? 5 * arena.Win_Gem : 0;
-      EXPECT_THAT(after.gems - found.gems - arena.Win_Gem - bonus, AllOf(Ge(chest.x), Lt(chest.y)));
-      EXPECT_THAT((after.hammers - found.hammers) / 4 - arena.Win_Gem - bonus,
-                  AllOf(Ge(chest.x), Lt(chest.y)));
-      EXPECT_EQ(after.cardPoints > found.cardPoints, completes);
-    } else {
-      EXPECT_EQ(after, won);
-    }
-  }
+  Kill kill(dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>())));
   // The first operation that no kill reaches, of all that a won match does from its last battle on.
-  RecordProperty("operations", operation);
+  RecordProperty("operations", StopAtEach(kill, completes, shard, kKillShards));
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, KilledWin, testing::Combine(testing::Bool(), testing::Range(0, kShards)),
+INSTANTIATE_TEST_SUITE_P(Of, KilledWin, testing::Combine(testing::Bool(), testing::Range(0, kKillShards)),
                          [](const auto& info) {
                            return fmt::format("{}{}",
                                               std::get<0>(info.param) ? "ThatCompletesItsArena" : "Plain",
                                               std::get<1>(info.param));
+                         });
+
+class PowerCutWin : public StoppedWin,
+                    public testing::WithParamInterface<std::tuple<bool, SimulatedDisk::Survival, int>> {};
+
+TEST_P(PowerCutWin, NeverLosesPartOfABookingNorBooksOneTwice) {
+  const auto [completes, survival, shard] = GetParam();
+  runtime.reset();
+  auto& files =
+      dynamic_cast<SimulatedDiskFiles&>(*(platform.dataFiles = std::make_unique<SimulatedDiskFiles>()));
+  PowerCut cut(files.disk, survival);
+  // The first step that no cut reaches, of all that a won match asks of the disk from its last battle on.
+  RecordProperty("steps", StopAtEach(cut, completes, shard, kCutShards));
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, PowerCutWin,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(SimulatedDisk::kSurvivals),
+                                          testing::Range(0, kCutShards)),
+                         [](const auto& info) {
+                           const bool onlySynced =
+                               std::get<1>(info.param) == SimulatedDisk::Survival::OnlySynced;
+                           return fmt::format("{}{}{}",
+                                              std::get<0>(info.param) ? "ThatCompletesItsArena" : "Plain",
+                                              onlySynced ? "KeepingWhatWasSynced" : "KeepingEveryName",
+                                              std::get<2>(info.param));
                          });
 
 }  // namespace

@@ -131,10 +131,16 @@ TEST_F(Cards, APowerCutAnywhereInAnUpgradeLeavesAllOfItOrNone) {
   Service<CardSaver>().Save();
   Set(Meta_Gem, 5);
   const auto upgrade = [&] { return std::tuple(Card().lvlCard, Card().upgradePoints, Get(Meta_Gem)); };
-  CutThePowerAtEach([&] { OpenKnight(); }, [&] { Touch("upgrade"); },
+  bool isShown = false;
+  CutThePowerAtEach([&] { OpenKnight(); },
+                    [&] {
+                      Touch("upgrade");
+                      isShown = Shows("Level 2");
+                    },
                     [&](bool isSaved) {
                       ASSERT_THAT(upgrade(), testing::AnyOf(std::tuple(1, 10, 5), std::tuple(2, 0, 0)));
                       if (isSaved) ASSERT_EQ(upgrade(), std::tuple(2, 0, 0));
+                      if (isShown) ASSERT_EQ(upgrade(), std::tuple(2, 0, 0)) << "the new level was shown";
                     });
 }
 

@@ -109,18 +109,23 @@ TEST_F(Chests, APowerCutAnywhereInAnOpeningForKeysLeavesAllOfItOrNone) {
   Set(Meta_key, price);
   const int gems = Get(Meta_Gem);
   Frames();
+  bool isRevealed = false;
   CutThePowerAtEach(
       [&] {
         Enter();
         Touch("chest0");
       },
-      [&] { Touch("open_for_keys"); },
+      [&] {
+        Touch("open_for_keys");
+        isRevealed = IsOpen(TypeWind::Meta_OpenChest);
+      },
       [&](bool isSaved) {
         const bool isOpened = !Place(0).isHaveChest;
         ASSERT_EQ(Get(Meta_key), isOpened ? 0 : price);
         ASSERT_EQ(Get(Meta_Gem) > gems, isOpened);
         ASSERT_EQ(Parcels().empty(), !isOpened);
         ASSERT_TRUE(isOpened || !isSaved);
+        ASSERT_TRUE(isOpened || !isRevealed) << "its prizes were shown";
       });
 }
 

@@ -240,27 +240,52 @@ TEST_F(Sequences, TheDebugWinPlaysTheWinAndTakesHalfAnHourOffTheRunningChests) {
 }
 
 // A loss, played or abandoned, takes the player's cups and the arena's in one save.
-TEST_F(Sequences, AKillAnywhereInALossLeavesAllOfItOrNone) {
+class Losses : public MenuTest {
+ protected:
+  using Booked = std::tuple<int, int, int, int, int>;
+  Booked Now() {
+    return {Get(STAT_countLost), Get(Meta_CupCurent), Arena(1).countCurrentCup, Get(Meta_key),
+            Get(GAME_numberArena)};
+  }
+
+  // With 20 cups in all and in arena 1, hands over a loss and then an abandoned match, and has
+  // `stopAtEach` play each from the files as they are, with what it books.
+  void ForEachLoss(const std::function<void(const Booked& before, const Booked& after)>& stopAtEach) {
+    Enter();
+    Set(Meta_CupCurent, 20);
+    Arena(1).countCurrentCup = 20;
+    Service<DataArenaMM>().Save_ArenaSave();
+    for (const bool isAbandoned : {false, true}) {
+      SCOPED_TRACE(isAbandoned ? "abandoned" : "lost");
+      HandOver(1, true, !isAbandoned, false, !isAbandoned);
+      const Saves saves = Saved();
+      const Booked before = Now();
+      Relaunch();
+      Seconds(1);
+      const Booked after = Now();
+      ASSERT_NE(after, before);
+      Load(saves);
+      stopAtEach(before, after);
+      if (HasFatalFailure()) return;
+      Load(saves);
+      Launch();
+    }
+  }
+
+  // Once the sequence shows the arena again, past its booking.
+  bool HasShownTheLoss() {
+    const M_ActMM& act = Service<M_ActMM>();
+    return RunUntil([&] { return act.isLockUpdateInfoRes; }, 1) &&
+           RunUntil([&] { return act.canvasGroup_Arena->opacity > 0; }, 5);
+  }
+};
+
+TEST_F(Losses, AKillAnywhereLeavesAllOfItOrNone) {
   runtime.reset();
   auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
   LaunchPastTutorial();
-  Enter();
-  Set(Meta_CupCurent, 20);
-  Arena(1).countCurrentCup = 20;
-  Service<DataArenaMM>().Save_ArenaSave();
-  const auto booked = [&] {
-    return std::tuple(Get(STAT_countLost), Get(Meta_CupCurent), Arena(1).countCurrentCup, Get(Meta_key),
-                      Get(GAME_numberArena));
-  };
-  for (const bool isAbandoned : {false, true}) {
-    SCOPED_TRACE(isAbandoned ? "abandoned" : "lost");
-    HandOver(1, true, !isAbandoned, false, !isAbandoned);
-    const auto saves = files.contents;
-    const auto before = booked();
-    Relaunch();
-    Seconds(1);
-    const auto after = booked();
-    ASSERT_NE(after, before);
+  ForEachLoss([&](const Booked& before, const Booked& after) {
+    const Saves saves = files.contents;
     for (int operation = 0, hasStruck = true; hasStruck; ++operation) {
       SCOPED_TRACE(operation);
       files.contents = saves;
@@ -272,11 +297,26 @@ TEST_F(Sequences, AKillAnywhereInALossLeavesAllOfItOrNone) {
       TakeErrors();
       files.Disarm();
       Launch();
-      EXPECT_THAT(booked(), AnyOf(before, after));
+      EXPECT_THAT(Now(), AnyOf(before, after));
     }
-    files.contents = saves;
-    Launch();
-  }
+  });
+}
+
+TEST_F(Losses, APowerCutAnywhereLeavesAllOfItOrNone) {
+  OnASimulatedDisk();
+  ForEachLoss([&](const Booked& before, const Booked& after) {
+    bool isShown = false;
+    CutThePowerAtEach([] {},
+                      [&] {
+                        Enter();
+                        isShown = HasShownTheLoss();
+                      },
+                      [&](bool isSaved) {
+                        ASSERT_THAT(Now(), AnyOf(before, after));
+                        if (isSaved) ASSERT_EQ(Now(), after);
+                        if (isShown) ASSERT_EQ(Now(), after) << "the loss was shown";
+                      });
+  });
 }
 
 TEST_F(Sequences, AWonChestArrivesOnlyAtItsStep) {
