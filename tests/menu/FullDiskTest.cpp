@@ -32,6 +32,17 @@ class FullDisk : public MenuTest {
     EXPECT_TRUE(IsEverythingSaved());
   }
   bool IsShowing(int scene) { return runtime->tree().CurrentSceneIndex() == scene; }
+  // The knight's upgrade tapped on a full disk, with these points and gems saved before.
+  void UpgradeTheKnightOnAFullDisk(int points, int gems) {
+    Service<CardSaver>().Get_CardSave(TypeCard::Human_Unit_Knight).upgradePoints = points;
+    Service<CardSaver>().Save();
+    Set(Meta_Gem, gems);
+    Enter();
+    Touch("tab_cards");
+    Touch("card_Human_Unit_Knight");
+    Fill();
+    Touch("upgrade");
+  }
 
   // What the top bar reads of the gems, the hammers and the keys.
   std::vector<std::string> Labels() {
@@ -133,15 +144,7 @@ TEST_F(FullDisk, AChestOpensOnceAndShowsItsPrizesOnceTheyLand) {
 }
 
 TEST_F(FullDisk, AnUpgradeAndAnAvatarLandOnceThereIsRoom) {
-  CardSave& card = Service<CardSaver>().Get_CardSave(TypeCard::Human_Unit_Knight);
-  card.upgradePoints = 10;
-  Service<CardSaver>().Save();
-  Set(Meta_Gem, 15);
-  Enter();
-  Touch("tab_cards");
-  Touch("card_Human_Unit_Knight");
-  Fill();
-  Touch("upgrade");
+  UpgradeTheKnightOnAFullDisk(10, 15);
   Touch("close");
   Touch("tab_battle");
   Touch("profile");
@@ -160,14 +163,7 @@ TEST_F(FullDisk, AnUpgradeAndAnAvatarLandOnceThereIsRoom) {
 // first upgrade lands, and offers no second one on top of it meanwhile.
 TEST_F(FullDisk, AnUpgradeShowsOnceItLands) {
   const TypeCard kind = TypeCard::Human_Unit_Knight;
-  Service<CardSaver>().Get_CardSave(kind).upgradePoints = 30;
-  Service<CardSaver>().Save();
-  Set(Meta_Gem, 30);
-  Enter();
-  Touch("tab_cards");
-  Touch("card_Human_Unit_Knight");
-  Fill();
-  Touch("upgrade");
+  UpgradeTheKnightOnAFullDisk(30, 30);
   Seconds(2);
   Shoot("full_disk_upgrade_waits");
   EXPECT_EQ(WindowLevel(), "Level 1");
@@ -193,18 +189,11 @@ TEST_F(FullDisk, AnUpgradeShowsOnceItLands) {
 // What a kill takes back was never shown: after the restart the screens read as they did before it.
 TEST_F(FullDisk, AKillBeforeTheLandingBringsBackWhatWasShown) {
   const TypeCard kind = TypeCard::Human_Unit_Knight;
-  Service<CardSaver>().Get_CardSave(kind).upgradePoints = 10;
-  Service<CardSaver>().Save();
   Place(0).AddChest(1);
   Place(0).StartProcessOpen();
   Place(0).Set_needOpen();
   Service<DataChestMM>().Save_ChestSave(false);
-  Set(Meta_Gem, 15);
-  Enter();
-  Touch("tab_cards");
-  Touch("card_Human_Unit_Knight");
-  Fill();
-  Touch("upgrade");
+  UpgradeTheKnightOnAFullDisk(10, 15);
   Touch("close");
   Touch("tab_battle");
   Touch("chest0");

@@ -17,6 +17,15 @@ class Chests : public MenuTest {
     }
     return points;
   }
+  // A chest that unlocks on the first place, and the keys to open it at once; gives their price.
+  int ChestForKeys() {
+    const int price = ChestRow(1).keyForOpen;
+    Place(0).AddChest(1);
+    Place(0).StartProcessOpen();
+    Service<DataChestMM>().Save_ChestSave(false);
+    Set(Meta_key, price);
+    return price;
+  }
 };
 
 TEST_F(Chests, TimesReadAsHoursMinutesAndSeconds) {
@@ -67,11 +76,7 @@ TEST_F(Chests, TheTimerRunsWhileTheGameIsClosed) {
 
 // The keys, the emptied place, the gems and the card points land together, or none of them.
 TEST_F(Chests, AKillAtAnyPointOfAnOpeningForKeysLeavesAllOfItOrNone) {
-  const int price = ChestRow(1).keyForOpen;
-  Place(0).AddChest(1);
-  Place(0).StartProcessOpen();
-  Service<DataChestMM>().Save_ChestSave(false);
-  Set(Meta_key, price);
+  const int price = ChestForKeys();
   const int gems = Get(Meta_Gem);
   Frames();
   const auto saves = dynamic_cast<MemoryFiles&>(platform.files()).contents;
@@ -102,11 +107,7 @@ TEST_F(Chests, AKillAtAnyPointOfAnOpeningForKeysLeavesAllOfItOrNone) {
 // the opening as saved, a cut keeps it.
 TEST_F(Chests, APowerCutAnywhereInAnOpeningForKeysLeavesAllOfItOrNone) {
   OnASimulatedDisk();
-  const int price = ChestRow(1).keyForOpen;
-  Place(0).AddChest(1);
-  Place(0).StartProcessOpen();
-  Service<DataChestMM>().Save_ChestSave(false);
-  Set(Meta_key, price);
+  const int price = ChestForKeys();
   const int gems = Get(Meta_Gem);
   Frames();
   bool isRevealed = false;
