@@ -43,21 +43,26 @@ class SaveFiles : private SavedStore {
 
   // What the store holds in memory, all of which a SaveTogether may take back.
   virtual Content& SavedContent() = 0;
-  // A store that tells of its changes as they are made tells of this one too.
-  virtual void RestoreContent(Content content) {
+  // Gives what is to be told of the content that came back, once every store is back.
+  virtual std::function<void()> RestoreContent(Content content) {
     Content& held = SavedContent();
     // Record by record where it can, so that references into the list still hold.
     if constexpr (requires { held.data(); }) {
-      if (held.size() == content.size()) return static_cast<void>(std::ranges::move(content, held.begin()));
+      if (held.size() == content.size()) {
+        std::ranges::move(content, held.begin());
+        return {};
+      }
     }
     held = std::move(content);
+    return {};
   }
 
  private:
-  std::function<void()> Keep() final {
+  PutBack Keep() final {
     const auto* owner = dynamic_cast<const Object*>(this);
-    return [this, lifetime = owner ? owner->lifetime() : Lifetime::Forever(), content = SavedContent()] {
-      if (lifetime) RestoreContent(content);
+    return [this, lifetime = owner ? owner->lifetime() : Lifetime::Forever(),
+            content = SavedContent()]() -> std::function<void()> {
+      return lifetime ? RestoreContent(content) : nullptr;
     };
   }
 

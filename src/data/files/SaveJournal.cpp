@@ -267,15 +267,19 @@ SaveJournal::Kept SaveJournal::Keep() {
   return kept;
 }
 
-// The stores are told of what they get back, and may raise errors of their own. None leaves here,
-// since an error is on its way out already, and the log counts that one alone.
+// Every store is back before any is told of it. What it tells may raise errors of its own; none leaves
+// here, since an error is on its way out already, and the log counts that one alone.
 void SaveJournal::TakeBack(Kept kept) {
   waiting_ = std::move(kept.waiting);
   arePreferencesWaiting_ = kept.arePreferencesWaiting;
   isJournalBehind_ = kept.isJournalBehind;
-  for (const std::function<void()>& putBack : kept.stores) {
+  std::vector<std::function<void()>> tellings;
+  for (const SavedStore::PutBack& putBack : kept.stores) {
+    if (std::function<void()> telling = putBack()) tellings.push_back(std::move(telling));
+  }
+  for (const std::function<void()>& telling : tellings) {
     try {
-      putBack();
+      telling();
     } catch (const std::exception& error) {
       LogWarning(fmt::format("While a group of saves was taken back: {}", error.what()));
     }

@@ -22,8 +22,10 @@ namespace game {
 // A store whose content a SaveTogether can take back.
 class SavedStore {
  public:
-  // Puts the content back as it is now, when called.
-  virtual std::function<void()> Keep() = 0;
+  // Puts the content back as it is now, when called, and hands over what is to be told of that once
+  // every store is back.
+  using PutBack = std::function<std::function<void()>()>;
+  virtual PutBack Keep() = 0;
 
  protected:
   ~SavedStore() = default;
@@ -75,7 +77,7 @@ class SaveJournal : public System {
     std::vector<Entry> waiting;
     bool arePreferencesWaiting = false;
     bool isJournalBehind = false;
-    std::vector<std::function<void()>> stores;
+    std::vector<SavedStore::PutBack> stores;
   };
 
   void Finish();

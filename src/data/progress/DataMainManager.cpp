@@ -124,13 +124,14 @@ void DataMainManager::MinusDataMain(DataMainPeremen key, const DataMainValue& mi
 void DataMainManager::Save() { WriteFiles(BD); }
 
 // Told as a set would tell it, so that what shows a value follows it back.
-void DataMainManager::RestoreContent(StoredValues content) {
+std::function<void()> DataMainManager::RestoreContent(StoredValues content) {
   std::vector<std::pair<DataMainPeremen, DataMainValue>> before;
   for (const auto& [key, row] : DataMain::dictionary()) before.emplace_back(key, GetDataMain(key));
   BD = std::move(content);
-  for (const auto& [key, value] : before) {
-    if (const DataMainValue now = GetDataMain(key); now != value) OnChangeDataMain.Notify(key, value, now);
-  }
+  std::erase_if(before, [this](const auto& value) { return GetDataMain(value.first) == value.second; });
+  return [this, changed = std::move(before)] {
+    for (const auto& [key, value] : changed) OnChangeDataMain.Notify(key, value, GetDataMain(key));
+  };
 }
 
 StoredValues DataMainManager::Load() const { return ReadFiles().value_or(StoredValues{}); }

@@ -43,7 +43,7 @@ class DataMainManager : public AbstractService<IDataMainManager>,
 
  private:
   StoredValues& SavedContent() override { return BD; }
-  void RestoreContent(StoredValues content) override;
+  std::function<void()> RestoreContent(StoredValues content) override;
 
   StoredValues BD;
 };

@@ -151,10 +151,11 @@ M_ActMM::WinBooking M_ActMM::BookWin(const ArenaTable& arena, bool wasComplete) 
   std::optional<ChestPrize> completionPrize;
   if (completionChest) completionPrize = DrawChest(*completionChest, *cardSaver);
 
-  // An error takes the booking back from the stores, and what it holds back for the show with it.
+  // An error takes the booking back from the stores, and what it holds back for the show with it: that
+  // first, so that the stores' notices of the way back meet the screen as it was.
   const auto shownBefore = std::tuple(heldBack, heldBackPoints, heldBackLevels, boardBefore);
+  SaveTogether together;
   try {
-    SaveTogether together;
     Book(STAT_countWin, 1);
     Book(Meta_Gem, arena.Win_Gem);
     Book(Meta_hamer, HammersForWin(arena));

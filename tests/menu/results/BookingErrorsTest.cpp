@@ -1,6 +1,8 @@
 #include "data/savers/CardSaver.h"
 #include "menu/MenuTest.h"
+#include "menu/cards/UpgradeRule.h"
 #include "menu/results/M_ActMM.h"
+#include "menu/tabs/M_Bottom.h"
 #include "support/SavedState.h"
 
 namespace game {
@@ -24,6 +26,18 @@ class BookingErrors : public MenuTest {
       if (!Files().contents.contains(name)) names.push_back(name);
     }
     return names;
+  }
+
+  bool IsCardsBadgeLit() {
+    for (const M_BottomOne* tab : Scene().FindAllBelow<M_BottomOne>(Reach::All)) {
+      if (tab->typeMetaVkladka == TypeMetaVkladka::Cards) return tab->gobCircl->IsActive();
+    }
+    throw Error("no cards tab");
+  }
+  bool IsACardReady() {
+    return std::ranges::any_of(Service<CardSaver>().Get_CardSaveS(), [&](const CardSave& card) {
+      return card.isOpenCard && CanUpgrade(card, Get(Meta_Gem));
+    });
   }
 
   // `prepare` saves what the booking starts from; `reach` and then `act` play it in a new run, with the
@@ -55,6 +69,7 @@ class BookingErrors : public MenuTest {
       EXPECT_TRUE(HoldsWhatIsSaved(runtime->tree().Root()));
       for (const DataMainPeremen key : {Meta_Gem, Meta_hamer, Meta_key})
         EXPECT_EQ(Service<M_ActMM>().Shown(key, Get(key)), Get(key)) << "nothing is held back for a show";
+      EXPECT_EQ(IsCardsBadgeLit(), IsACardReady()) << "the cards tab's badge is told of the way back";
     }
     EXPECT_GT(step, 0) << "an error came at each change of the booking in turn";
     EXPECT_THAT(Changed(saves), testing::Not(testing::IsEmpty())) << "without an error it books";
@@ -79,6 +94,10 @@ TEST_F(BookingErrors, APostMatchSequenceBooksAllOrNothing) {
           LaunchPastTutorial();
           Set(nLevel, 4);
           Set(Meta_CupCurent, 20);
+          // A knight that can be upgraded lights the cards tab's badge throughout.
+          Service<CardSaver>().Get_CardSave(TypeCard::Human_Unit_Knight).upgradePoints = 10;
+          Service<CardSaver>().Save();
+          Set(Meta_Gem, 5);
           if (match.completes) {
             Set(Meta_CupCurent, LeagueOfCups(0).maxCup - 1);
             Set(Meta_CupOnlyPlus, CupsToOpen(2) - row.countCup_win);
