@@ -94,6 +94,15 @@ class SimulatedDisk final : public SystemCalls {
     return Descriptor({.file = file, .isWritable = (flags & O_ACCMODE) != O_RDONLY});
   }
 
+  int Stat(int descriptor, struct stat& status) override {
+    if (isCut) return Failure(EIO);
+    const Opened* opened = OpenedAs(descriptor);
+    if (!opened) return Failure(EBADF);
+    status = {};
+    status.st_mode = opened->isFolder ? S_IFDIR : S_IFREG;
+    return 0;
+  }
+
   std::ptrdiff_t Read(int descriptor, char* into, std::size_t count) override {
     if (isCut) return Failure(EIO);
     Opened* opened = OpenedAs(descriptor);

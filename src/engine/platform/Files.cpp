@@ -27,6 +27,7 @@ class PosixCalls final : public SystemCalls {
   }
   int Access(const char* path, int mode) override { return access(path, mode); }
   int Open(const char* path, int flags, unsigned mode) override { return open(path, flags, mode); }
+  int Stat(int descriptor, struct stat& status) override { return fstat(descriptor, &status); }
   std::ptrdiff_t Read(int descriptor, char* into, std::size_t count) override {
     return read(descriptor, into, count);
   }
@@ -47,7 +48,21 @@ class OpenFile {
         descriptor_(system_.Open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
     if (descriptor_ < 0) Fail("open", path_);
   }
+  // Opening does not wait for the other end of a pipe, so that a name held by one fails here.
+  static OpenFile Plain(SystemCalls& system, fs::path path, int flags) {
+    OpenFile file(system, std::move(path), flags | O_NONBLOCK);
+    struct stat status {};
+    if (system.Stat(file.descriptor_, status) != 0) Fail("look at", file.path_);
+    if (!S_ISREG(status.st_mode)) {
+      throw FileError(fmt::format("cannot use {}: it is not a plain file", file.path_.string()));
+    }
+    return file;
+  }
   OpenFile(const OpenFile&) = delete;
+  OpenFile(OpenFile&& other) noexcept
+      : system_(other.system_),
+        path_(std::move(other.path_)),
+        descriptor_(std::exchange(other.descriptor_, -1)) {}
   ~OpenFile() {
     if (descriptor_ >= 0) system_.Close(descriptor_);
   }
@@ -105,11 +120,11 @@ bool DiskFiles::Exists(const std::string& name) {
 }
 
 std::string DiskFiles::Read(const std::string& name) {
-  return OpenFile(system_, folder_ / name, O_RDONLY).ReadAll();
+  return OpenFile::Plain(system_, folder_ / name, O_RDONLY).ReadAll();
 }
 
 void DiskFiles::Write(const std::string& name, std::string_view bytes) {
-  OpenFile file(system_, folder_ / name, O_WRONLY | O_CREAT | O_TRUNC);
+  OpenFile file = OpenFile::Plain(system_, folder_ / name, O_WRONLY | O_CREAT | O_TRUNC);
   file.WriteAll(bytes);
   file.SyncAndClose();
   SyncFolder();
@@ -126,6 +141,11 @@ void DiskFiles::Delete(const std::string& name) {
 }
 
 void DiskFiles::SyncFolder() const { OpenFile(system_, folder_, O_RDONLY | O_DIRECTORY).SyncAndClose(); }
+
+std::string DamagedName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return fmt::format("{}_damaged{}", name.substr(0, dot), dot == name.npos ? "" : name.substr(dot));
+}
 
 std::string MemoryFiles::Read(const std::string& name) {
   const auto file = contents.find(name);

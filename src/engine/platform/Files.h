@@ -2,6 +2,8 @@
 // the disk when it returns, and every failure throws FileError.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -39,6 +41,7 @@ class SystemCalls {
   virtual void MakeFolders(const std::filesystem::path& folder, std::error_code& failure) = 0;
   virtual int Access(const char* path, int mode) = 0;
   virtual int Open(const char* path, int flags, unsigned mode) = 0;
+  virtual int Stat(int descriptor, struct stat& status) = 0;
   virtual std::ptrdiff_t Read(int descriptor, char* into, std::size_t count) = 0;
   virtual std::ptrdiff_t Write(int descriptor, const char* from, std::size_t count) = 0;
   virtual int Sync(int descriptor) = 0;
@@ -47,6 +50,11 @@ class SystemCalls {
   virtual int Unlink(const char* path) = 0;
 };
 
+// Where a damaged copy of `name` is kept, beside it: "a_damaged.bin" for "a.bin".
+std::string DamagedName(std::string_view name);
+
+// A name that something other than a plain file holds (a pipe, a device, a socket, a folder) cannot be
+// read or written: it fails at once, where a pipe would wait for ever.
 class DiskFiles final : public Files {
  public:
   // Makes the folder if needed, and throws unless it can be written to.

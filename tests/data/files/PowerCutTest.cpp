@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -6,6 +7,7 @@
 #include "content/run/Stores.h"
 #include "data/arenas/DataArenaMM.h"
 #include "data/progress/DataMainManager.h"
+#include "support/PipeEnds.h"
 #include "support/RuntimeTest.h"
 #include "support/SimulatedDisk.h"
 #include "support/StandInTables.h"
@@ -181,6 +183,9 @@ class StopOnceTheJournalLands final : public SystemCalls {
   int Open(const char* path, int flags, unsigned mode) override {
     return Go() ? machine_.Open(path, flags, mode) : -1;
   }
+  int Stat(int descriptor, struct stat& status) override {
+    return Go() ? machine_.Stat(descriptor, status) : -1;
+  }
   std::ptrdiff_t Read(int descriptor, char* into, std::size_t count) override {
     return Go() ? machine_.Read(descriptor, into, count) : -1;
   }
@@ -208,9 +213,9 @@ class StopOnceTheJournalLands final : public SystemCalls {
   SystemCalls& machine_ = SystemCalls::Posix();
 };
 
-class RealJournalTest : public StoresOnDiskTest {
+class RealDiskTest : public StoresOnDiskTest {
  protected:
-  ~RealJournalTest() override {
+  ~RealDiskTest() override {
     runtime.reset();
     std::filesystem::remove_all(folder);
   }
@@ -220,9 +225,15 @@ class RealJournalTest : public StoresOnDiskTest {
     platform.dataFiles = std::make_unique<DiskFiles>(folder, system);
   }
 
+  // What is no plain file stands as its kind.
   Folder Read() {
     Folder files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (!entry.is_regular_file()) {
+        files[entry.path().filename().string()] =
+            fmt::format("kind {}", static_cast<int>(entry.status().type()));
+        continue;
+      }
       std::ifstream file(entry.path(), std::ios::binary);
       files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
     }
@@ -238,7 +249,7 @@ class RealJournalTest : public StoresOnDiskTest {
 };
 
 // A journal damaged on the disk holds nothing that had begun to land: the stores keep what they had.
-TEST_F(RealJournalTest, AJournalWithAFlippedBitLeavesTheStoresAsTheyWere) {
+TEST_F(RealDiskTest, AJournalWithAFlippedBitLeavesTheStoresAsTheyWere) {
   StopOnceTheJournalLands stop;
   OnTheRealDisk(stop);
   Launch();
@@ -268,6 +279,26 @@ TEST_F(RealJournalTest, AJournalWithAFlippedBitLeavesTheStoresAsTheyWere) {
     ASSERT_LE(errors.size(), 1u);
     ASSERT_THAT(errors, testing::Each(testing::HasSubstr("Journal.bin")));
   }
+}
+
+// A save's name held by a pipe cannot be read: the game stops at once, says which file, and changes
+// nothing on the disk.
+TEST_F(RealDiskTest, ASaveThatIsNoPlainFileStopsTheGameAndChangesNothing) {
+  OnTheRealDisk();
+  Launch();
+  SaveBoth(20, 7);
+  const std::filesystem::path pipe = folder / "CardSave.bin";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const Folder before = Read();
+  {
+    const PipeEnds otherEnds(pipe);
+    Launch();
+  }
+  EXPECT_TRUE(runtime->HasStopped());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("The game stops"),
+                                                                testing::HasSubstr("CardSave.bin"))));
+  EXPECT_EQ(Read(), before);
 }
 
 }  // namespace

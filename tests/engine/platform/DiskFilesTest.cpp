@@ -1,7 +1,13 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "engine/base/Errors.h"
+#include "support/PipeEnds.h"
 #include "support/SimulatedDisk.h"
 
 namespace engine {
@@ -61,6 +67,51 @@ TEST(DiskFiles, WhatAChangeDidOutlivesAPowerCutOnceItReturns) {
       }
     }
   }
+}
+
+// Only a missing file is absent: a look that fails otherwise may hide a save.
+TEST(DiskFiles, ALookThatFailsIsNoMissingFile) {
+  SimulatedDiskFiles files;
+  files.disk.Load({{"a", "bytes"}});
+  EXPECT_TRUE(files.Exists("a"));
+  EXPECT_FALSE(files.Exists("b"));
+  files.disk.CutNow();
+  EXPECT_THROW(files.Exists("a"), FileError);
+  EXPECT_THROW(files.Exists("b"), FileError);
+}
+
+// A pipe, a device, a socket or a folder under a file's name: reading or writing it fails at once, and
+// leaves it as it was.
+TEST(DiskFiles, ANameHeldByWhatIsNoPlainFileIsRefusedAtOnce) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("gridhold-kinds-{}", getpid());
+  std::filesystem::remove_all(folder);
+  DiskFiles files(folder);
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", folder / "device");
+  std::filesystem::create_directory(folder / "folder");
+  const int socketEnd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{.sun_family = AF_UNIX};
+  const std::string socketPath = (folder / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  ASSERT_EQ(bind(socketEnd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+  for (const std::string name : {"pipe", "device", "folder", "socket"}) {
+    SCOPED_TRACE(name);
+    const auto kind = std::filesystem::symlink_status(folder / name).type();
+    const PipeEnds otherEnds(folder / "pipe");
+    EXPECT_TRUE(files.Exists(name));
+    EXPECT_THROW(files.Read(name), FileError);
+    EXPECT_THROW(files.Write(name, "bytes"), FileError);
+    EXPECT_EQ(std::filesystem::symlink_status(folder / name).type(), kind);
+  }
+  try {
+    files.Read("pipe");
+  } catch (const FileError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr((folder / "pipe").string()));
+  }
+  close(socketEnd);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
