@@ -3,14 +3,20 @@
 #include "data/files/SaveJournal.h"
 
 namespace game {
+namespace {
 
 constexpr const char* kPreference = "VERSION_DATA_MAIN";
 
-bool IsSaveVersionCurrent() { return engine::TheRuntime().preferences().Get(kPreference, 0) == kSaveVersion; }
+bool IsVersionWritten() { return TheRuntime().preferences().Get(kPreference, 0) == kSaveVersion; }
+
+}  // namespace
+
+// Damaged preferences lost the version with them, but not the saves, which are what they were.
+bool IsSaveVersionCurrent() { return IsVersionWritten() || TheRuntime().preferences().WereDamaged(); }
 
 void MarkSaveVersionCurrent() {
-  if (IsSaveVersionCurrent()) return;
-  engine::TheRuntime().preferences().Draft(kPreference, kSaveVersion);
+  if (IsVersionWritten()) return;
+  TheRuntime().preferences().Draft(kPreference, kSaveVersion);
   SaveJournal::Of().WritePreferences();
 }
 

@@ -1,5 +1,6 @@
 // The gate in front of every save file. While the preferences hold no save version, or another one,
-// each store ignores its files and writes fresh data over them as it loads.
+// each store ignores its files and writes fresh data over them as it loads. Preferences that were there
+// and damaged are no other version: the stores read their files, and the version is written again.
 #pragma once
 
 namespace game {

@@ -38,14 +38,33 @@ std::optional<Preferences::Values> Decode(const std::string& text) {
   return Encode(values) == text ? std::optional(values) : std::nullopt;
 }
 
-std::optional<Preferences::Values> ReadCopy(Files& files, const std::string& name,
-                                            std::exception_ptr& failure) {
+// What one copy holds: nothing when it is absent, no values when it is damaged.
+struct Copy {
+  bool isThere = false;
+  std::optional<Preferences::Values> values;
+};
+
+Copy ReadCopy(Files& files, const std::string& name, std::exception_ptr& failure) {
   try {
-    return files.Exists(name) ? Decode(files.Read(name)) : std::nullopt;
+    if (!files.Exists(name)) return {};
+    return {true, Decode(files.Read(name))};
   } catch (const FileError&) {
     failure = std::current_exception();
-    return std::nullopt;
+    return {true, std::nullopt};
   }
+}
+
+// Before any write could replace them. Throws FileError.
+void KeepDamagedAside(Files& files, const std::array<Copy, 2>& copies) {
+  std::string damaged, kept;
+  for (std::size_t i = 0; i < kCopies.size(); ++i) {
+    if (!copies[i].isThere) continue;
+    files.Move(kCopies[i], DamagedName(kCopies[i]));
+    damaged += (damaged.empty() ? "" : " and ") + kCopies[i];
+    kept += (kept.empty() ? "" : " and ") + DamagedName(kCopies[i]);
+  }
+  LogError("The preferences in " + damaged + " are damaged: every setting starts from its default, and " +
+           "what was there is kept as " + kept);
 }
 
 void WriteCopy(Files& files, const std::string& name, const Preferences::Values& values) {
@@ -58,17 +77,21 @@ void WriteCopy(Files& files, const std::string& name, const Preferences::Values&
 Preferences::Preferences(Files& files) : files_(files) {
   std::exception_ptr failure;
   const std::array copies{ReadCopy(files, kCopies[0], failure), ReadCopy(files, kCopies[1], failure)};
-  if (!copies[0] && !copies[1]) {
+  const std::optional<Values>& first = copies[0].values;
+  const std::optional<Values>& second = copies[1].values;
+  if (!first && !second) {
     // Taken for absent, a file that only will not open now would cost the player every save.
     if (failure) std::rethrow_exception(failure);
+    wereDamaged_ = copies[0].isThere || copies[1].isThere;
+    if (wereDamaged_) KeepDamagedAside(files, copies);
     return;
   }
-  values_ = copies[0] ? *copies[0] : *copies[1];
-  if (copies[0] == copies[1]) return;
+  values_ = first ? *first : *second;
+  if (first == second) return;
 
   // Mended at once, or a later damage of the other copy would lose everything.
   try {
-    WriteCopy(files, kCopies[copies[0] ? 1 : 0], values_);
+    WriteCopy(files, kCopies[first ? 1 : 0], values_);
   } catch (const FileError& error) {
     LogError(error.what());
   }

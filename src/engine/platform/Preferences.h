@@ -1,5 +1,6 @@
 // Small values by name, kept across runs; the runtime owns the store. Every change is on the disk when
-// the call returns, in two checked copies, so the damage of one file loses nothing.
+// the call returns, in two checked copies, so the damage of one file loses nothing. When both are
+// damaged, every value starts from its fallback, and what was there is kept aside.
 #pragma once
 
 #include <map>
@@ -15,10 +16,13 @@ class Preferences {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value>;
 
-  // Throws FileError when no copy is good and one of them cannot be read.
+  // Throws FileError when no copy is good and one of them cannot be read, or when damaged copies cannot
+  // be kept aside.
   explicit Preferences(Files& files);
 
   bool Has(const std::string& key) const { return values_.contains(key); }
+  // The copies were there, and neither was good: the values were lost, not never set.
+  bool WereDamaged() const { return wereDamaged_; }
 
   // The fallback also stands in for a value of another type.
   template <class T>
@@ -41,6 +45,7 @@ class Preferences {
   Values values_;
   bool isUnwritten_ = false;
   bool isFrozen_ = false;
+  bool wereDamaged_ = false;
 };
 
 }  // namespace engine
