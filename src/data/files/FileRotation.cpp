@@ -23,15 +23,18 @@ std::optional<std::string> ReadCopy(const std::string& name) {
   }
 }
 
-bool IsUsable(const std::string& name, const FileRotation::Reader& read) {
-  const std::optional<std::string> bytes = ReadCopy(name);
-  if (!bytes) return false;
+bool Accepts(const FileRotation::Reader& read, std::string_view bytes) {
   try {
-    read(*bytes);
+    read(bytes);
     return true;
   } catch (const StreamError&) {
     return false;
   }
+}
+
+bool IsUsable(const std::string& name, const FileRotation::Reader& read) {
+  const std::optional<std::string> bytes = ReadCopy(name);
+  return bytes && Accepts(read, *bytes);
 }
 
 }  // namespace
@@ -56,7 +59,25 @@ void FileRotation::Read(const Reader& read) const {
     }
   }
   if (damaged.empty()) return;
+  const std::string kept = KeepAside(damaged);
+  LogError(used ? fmt::format("{} is damaged: the store goes on from {}, and what was there is kept as {}",
+                              current, *used, kept)
+                : fmt::format("{} is damaged and has no usable copy: it starts afresh, and what was there is "
+                              "kept as {}",
+                              current, kept));
+}
 
+bool FileRotation::IsMainDamaged(const Reader& check) const {
+  const std::optional<std::string> bytes = ReadCopy(current);
+  return bytes && !Accepts(check, *bytes);
+}
+
+void FileRotation::KeepDamagedMain(std::string_view goesOnFrom) const {
+  LogError(fmt::format("{} is damaged: the store goes on from {}, and what was there is kept as {}", current,
+                       goesOnFrom, KeepAside({current})));
+}
+
+std::string FileRotation::KeepAside(const std::vector<std::string>& damaged) {
   std::string kept;
   for (const std::string& name : damaged) {
     try {
@@ -66,11 +87,7 @@ void FileRotation::Read(const Reader& read) const {
     }
     kept += fmt::format("{}{}", kept.empty() ? "" : " and ", DamagedName(name));
   }
-  LogError(used ? fmt::format("{} is damaged: the store goes on from {}, and what was there is kept as {}",
-                              current, *used, kept)
-                : fmt::format("{} is damaged and has no usable copy: it starts afresh, and what was there is "
-                              "kept as {}",
-                              current, kept));
+  return kept;
 }
 
 bool FileRotation::IsNextTheLatest(const Reader& check) const {
@@ -84,11 +101,6 @@ void FileRotation::Write(std::string_view bytes) const {
   files.Write(next, bytes);
   if (files.Exists(current)) files.Move(current, previous);
   files.Move(next, current);
-}
-
-std::string DamagedName(std::string_view name) {
-  const std::size_t dot = name.rfind('.');
-  return fmt::format("{}_damaged{}", name.substr(0, dot), dot == name.npos ? "" : name.substr(dot));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Errors.h"
 #include "framework/Namespaces.h"
@@ -31,6 +32,12 @@ class FileRotation {
   // says so. A `_new` copy that is not usable is what a write left halfway, and no damage. Throws
   // UnreadableSave.
   void Read(const Reader& read) const;
+  // Whether the main file is there and `check` does not take it. It only reads, so that its
+  // UnreadableSave comes before any change.
+  bool IsMainDamaged(const Reader& check) const;
+  // Keeps a damaged main file under its damaged name, where no write rotates or removes it (only a later
+  // damage replaces it), and tells the log what the store goes on from. Throws UnreadableSave.
+  void KeepDamagedMain(std::string_view goesOnFrom) const;
   // Whether `_new` holds the latest usable content while the main file holds none, as a write that
   // stopped halfway leaves them; then Rescue must come before the next write. It only reads, so that its
   // UnreadableSave comes before any change. `check` tells the usable copies.
@@ -41,9 +48,10 @@ class FileRotation {
   void Write(std::string_view bytes) const;
 
   const std::string current, next, previous;
-};
 
-// Where a damaged copy is kept: no write rotates or removes it, and only a later damage replaces it.
-std::string DamagedName(std::string_view name);
+ private:
+  // Moves each copy to its damaged name, and gives those names. Throws UnreadableSave.
+  static std::string KeepAside(const std::vector<std::string>& damaged);
+};
 
 }  // namespace game

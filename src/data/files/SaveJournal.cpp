@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/base/Checksum.h"
-#include "engine/save/ObjectGraph.h"
+#include "engine/save/Records.h"
 
 namespace game {
 namespace {
@@ -19,10 +19,6 @@ constexpr double kRetrySeconds = 1;
 Files& DataFolder() { return TheRuntime().platform().files(); }
 
 double Now() { return TheRuntime().clock().Time(TimeBase::Unscaled); }
-
-// Which store a content that came back from a journal belongs to is not known here, but a torn copy
-// beside it still tells itself apart.
-void AnyStream(std::string_view bytes) { ReadObjectStream(bytes); }
 
 void Append(std::string& out, std::uint64_t number, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(number >> (8 * i)));
@@ -129,9 +125,17 @@ void SaveJournal::Finish() {
                          kept));
     return;
   }
+  // Which store a content belongs to is not known before the stores load, but each content checks
+  // itself. A main copy that the journal will rotate away or replace is read first, as its store would
+  // read it, and every read comes before any change.
+  std::vector<FileRotation> damaged;
   for (const auto& [name, bytes] : *entries) {
-    waiting_.push_back({name, bytes, &AnyStream, {}, HasLanded(FileRotation(name).current, bytes)});
+    const FileRotation rotation(name);
+    const bool hasLanded = HasLanded(rotation.current, bytes);
+    if (!hasLanded && rotation.IsMainDamaged(&CheckRecords)) damaged.push_back(rotation);
+    waiting_.push_back({name, bytes, &CheckRecords, {}, hasLanded});
   }
+  for (const FileRotation& rotation : damaged) rotation.KeepDamagedMain(kJournal);
   isJournalOnDisk_ = true;
   Flush();
 }

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
-namespace engine::detail {
+namespace engine {
+namespace detail {
 
 constexpr auto kArray = ObjectGraph::MemberType::Array;
+const ObjectGraph::Member kCheck{"check", ObjectGraph::MemberType::Int64};
 
 ObjectGraph::Class ListClass(std::string_view recordName) {
-  return {fmt::format("ListOf{}", recordName),
-          {{"items", kArray}, {"check", ObjectGraph::MemberType::Int64}}};
+  return {fmt::format("ListOf{}", recordName), {{"items", kArray}, kCheck}};
 }
 
 ObjectGraph::Class MapClass(std::string_view recordName) {
@@ -57,4 +58,21 @@ std::span<const GraphReader::Value> GraphReader::MembersOf(const Value& link,
   return object.values;
 }
 
-}  // namespace engine::detail
+}  // namespace detail
+
+// The checksum is that of the same stream with 0 in its place, which the stream read back gives again.
+void CheckRecords(std::string_view bytes) {
+  ObjectGraph graph = ReadObjectStream(bytes);
+  ObjectGraph::Object& root = graph.objects[graph.root.object];
+  if (!root.type) return;
+  const auto& members = graph.classes[*root.type].members;
+  const auto check = std::ranges::find(members, detail::kCheck);
+  if (check == members.end()) return;
+  ObjectGraph::Value& value = root.values[check - members.begin()];
+  const std::int64_t written = std::get<std::int64_t>(value);
+  value = std::int64_t{0};
+  if (static_cast<std::int64_t>(Checksum(WriteObjectStream(graph))) != written)
+    throw StreamError("the content does not match its checksum");
+}
+
+}  // namespace engine

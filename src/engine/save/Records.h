@@ -153,6 +153,10 @@ std::string WriteRecords(const std::map<Key, Record>& map) {
   return builder.Finish(std::move(arrays));
 }
 
+// Throws StreamError unless the bytes are one stream whose checksum, if its root carries one, matches:
+// it tells a whole content from a damaged one without knowing its record.
+void CheckRecords(std::string_view bytes);
+
 // Both throw StreamError unless the bytes hold exactly that kind of content.
 template <class List>
   requires SavedRecord<typename List::value_type>

@@ -26,6 +26,8 @@ class SaveFilesTest : public StoresTest {
     The<DataArenaMM>().Save_ArenaSave();
   }
 
+  std::pair<int, int> Both() { return {Gems(), The<DataArenaMM>().Get_ArenaSave(1)->countWin}; }
+
   std::string FileWith(int gems) {
     SaveGems(gems);
     return files().contents.at(kMain);
@@ -89,6 +91,35 @@ TEST_F(SaveFilesTest, AMissingOrOtherVersionStartsEveryStoreFresh) {
       EXPECT_EQ(files().contents.at(kOld), earlier);
       EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
     }
+  }
+}
+
+// Damaged preferences, both copies, are no other save version: they lost the settings, not the saves.
+// The stores read their files, the version is written again, and the damaged copies are kept aside.
+TEST_F(SaveFilesTest, BothPreferencesDamagedCostNoProgress) {
+  SaveBoth(10, 1);
+  const auto saved = files().contents;
+  const std::function<void(std::string&)> damages[] = {
+      [](std::string& bytes) { bytes[bytes.size() / 3] ^= 0x20; },
+      [](std::string& bytes) { bytes.clear(); },
+  };
+  for (const auto& damage : damages) {
+    files().contents = saved;
+    std::map<std::string, std::string> damaged;
+    for (const std::string name : {"preferences.json", "preferences_copy.json"})
+      damage(damaged[name] = files().contents.at(name));
+    for (const auto& [name, bytes] : damaged) files().contents[name] = bytes;
+    Launch();
+    EXPECT_EQ(Both(), std::pair(10, 1));
+    EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
+    for (const auto& [name, bytes] : damaged) EXPECT_EQ(files().contents.at(DamagedName(name)), bytes);
+    for (const auto& [name, bytes] : saved) {
+      if (!name.starts_with("preferences")) EXPECT_EQ(files().contents.at(name), bytes) << name;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+
+    Launch();
+    EXPECT_EQ(Both(), std::pair(10, 1));
   }
 }
 
@@ -288,7 +319,6 @@ TEST_F(SaveFilesTest, TwoStoresSavedTogetherLandTogetherOrNotAtAll) {
 
 class SaveJournalTest : public SaveFilesTest {
  protected:
-  std::pair<int, int> Both() { return {Gems(), The<DataArenaMM>().Get_ArenaSave(1)->countWin}; }
   // From the files as they are now, starts the game, runs `prepare` and then `act`, with the files
   // stopping at each operation of `act` in turn, and hands `check` what the next start finds and the files
   // as the stop left them.
@@ -381,6 +411,52 @@ TEST_F(SaveJournalTest, ADamagedJournalIsPassedOverAndKeptAside) {
     EXPECT_FALSE(files().Exists("Journal.bin") || files().Exists("Journal_new.bin"));
     EXPECT_EQ(files().contents.at("Journal_damaged.bin"), junk);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Journal.bin is damaged")));
+  }
+}
+
+// A kill right after a journal landed leaves the main files as they were, and one may be damaged before
+// the next start. That start reads each main file before it rotates it away or moves `_new` over it, and
+// keeps a damaged one aside as its store would.
+TEST_F(SaveJournalTest, FinishingAJournalKeepsADamagedMainFileAside) {
+  SaveGems(10);
+  const std::string tenGems = files().contents.at(kMain);
+  SaveBoth(15, 3);
+  const auto start = files().contents;
+  // The first kill that finds the journal in place comes before any of its contents moves.
+  std::map<std::string, std::string> landed;
+  for (int operation = 0; !landed.contains("Journal.bin"); ++operation) {
+    files().contents = start;
+    Launch();
+    files().Arm(Fault::StopsThere, operation);
+    SaveBoth(20, 7);
+    ASSERT_TRUE(files().hasStruck);
+    TakeErrors();
+    landed = files().contents;
+  }
+  ASSERT_EQ(landed.at(kMain), start.at(kMain));
+
+  const struct {
+    std::string name;
+    std::function<void(std::string&)> damage;
+    bool isNextThere;  // a `_new` that a kill left, which the start would move over the main file
+  } cases[] = {
+      {kMain, [](std::string& bytes) { bytes.clear(); }, false},
+      {kMain, [](std::string& bytes) { bytes.resize(bytes.size() / 2); }, true},
+      {"ArenaSave.bin", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; }, false},
+  };
+  for (const auto& [name, damage, isNextThere] : cases) {
+    SCOPED_TRACE(name);
+    files().contents = landed;
+    damage(files().contents.at(name));
+    if (isNextThere) files().contents[kNew] = tenGems;
+    const std::string damaged = files().contents.at(name);
+    Launch();
+    EXPECT_EQ(Both(), std::pair(20, 7));
+    EXPECT_EQ(files().contents[DamagedName(name)], damaged);
+    EXPECT_EQ(std::ranges::count(files().contents, damaged, [](const auto& file) { return file.second; }), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name + " is damaged")));
+    Launch();
+    EXPECT_EQ(Both(), std::pair(20, 7));
   }
 }
 
