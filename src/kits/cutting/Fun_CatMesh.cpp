@@ -13,15 +13,11 @@ std::span<const int> TrianglesOf(const SplitMeshInfo& info, const SubMesh& range
   return std::span(info.triangles).subspan(range.start, range.count);
 }
 
-// Each triangle is read as three entries in a row.
-void CheckWholeTriangles(std::span<const int> indices) {
-  if (indices.size() % 3 != 0) throw OutOfRangeError("a triangle list ends in the middle of a triangle");
-}
-
 // A record may have been filled by hand. Checked once, before anything of it changes, so that a refused
 // record stays as it was and the cut reads corners freely.
 void CheckRangesAndCorners(const SplitMeshInfo& info) {
   if (info.uv.size() < info.vertices.size()) throw OutOfRangeError("a vertex has no texture coordinate");
+  info.CheckFinite();
   for (const SubMesh& range : info.subMesh) {
     if (range.start < 0 || range.count < 0 || range.count > std::ssize(info.triangles) - range.start)
       throw OutOfRangeError("a sub-mesh reaches outside the index list");
@@ -74,6 +70,7 @@ void Append(std::vector<T>& list, const std::vector<T>& more) {
 void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit,
                                       bool isRestRight) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(valueSplit);
   CheckRangesAndCorners(info);
   Vec3 low(-kCutReach), high(kCutReach);
   (isRestRight ? low : high)[kordinataSplit] = valueSplit;
@@ -98,6 +95,8 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordin
 }
 
 void Fun_CatMesh::Diapozon_onlyOldVertices(SplitMeshInfo& info, const Vec3& OtDoMin, const Vec3& OtDoMax) {
+  CheckedFinite(OtDoMin);
+  CheckedFinite(OtDoMax);
   CheckRangesAndCorners(info);
   KeepVertices(info, SplitMeshInfo(info), OtDoMin, OtDoMax);
   info.ReplaceSubMeshes(info.SUB_trianglesNew);

@@ -1,7 +1,7 @@
 // The routines that take a mesh apart: by a plane, building new vertices where edges cross it, or by a
 // box, keeping whole triangles only. A vertex survives when it lies strictly inside what is kept. A
-// record whose ranges or corners name what it does not hold, or an axis that is none of the three, throws
-// OutOfRangeError and leaves the record as it was.
+// record whose ranges or corners name what it does not hold, a point or a plane that is not a finite
+// number, or an axis that is none of the three, throws OutOfRangeError and leaves the record as it was.
 #pragma once
 
 #include <span>

@@ -22,6 +22,19 @@ void CheckCutEdges(const SplitMeshInfo& info) {
   for (const auto& [k1, k2, l] : info.HOLE_trianglesOld_1_1_0) check(k1, l), check(k2, l);
 }
 
+// The strip's copies are appended after the vertices, so a stale number in what stays behind could name
+// one of them. Each list is checked against the vertices held before, one list to each sub-mesh.
+void CheckSideLists(const SplitMeshInfo& info) {
+  for (const auto* lists : {&info.SUB_trianglesNew, &info.SUB_trianglesNew2}) {
+    if (lists->size() != info.subMesh.size())
+      throw OutOfRangeError("the last cut left triangles for another number of sub-meshes");
+    for (const std::vector<int>& triangles : *lists) {
+      CheckWholeTriangles(triangles);
+      CheckVertices(info, triangles);
+    }
+  }
+}
+
 Bounds BoxAround(const SplitMeshInfo& info, const std::vector<int>& vertices) {
   CheckVertices(info, vertices);
   if (vertices.empty()) return {};
@@ -63,6 +76,7 @@ SplitMeshInfo Fun_Mesh::Write_SplitMeshInfo(const Mesh& from_Mesh) {
 
 void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
+  info.CheckFinite();
   CheckCutEdges(info);
   const std::vector<int> rim = RimOf(info);
   std::vector<int> cap;
@@ -86,6 +100,7 @@ void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
 
 void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(valueSplit);
   const std::vector<int> rim = RimOf(info);
   CheckVertices(info, rim);
   for (const int vertex : rim) info.vertices[vertex][kordinataSplit] = valueSplit;
@@ -93,6 +108,8 @@ void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, fl
 
 void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
+  info.CheckFinite();
+  CheckSideLists(info);
   std::vector<int> strip;
   for (const std::vector<int>& part : info.SUB_trianglesNew2)
     strip.insert(strip.end(), part.begin(), part.end());
@@ -104,6 +121,7 @@ void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit ko
 
 void Fun_Mesh::IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(multiplication);
   for (Vec3& vertex : info.vertices) vertex[kordinataSplit] *= multiplication;
 }
 
@@ -111,10 +129,12 @@ void Fun_Mesh::Creat_mesh(const SplitMeshInfo& info, Mesh& To_mesh) {
   To_mesh = Mesh::Shaded(info.vertices, info.uv, info.triangles, info.subMesh);
 }
 
+// Built aside, so that a refused index list leaves the output as it was.
 void Fun_Collider::Creat_meshCollider_light(const SplitMeshInfo& info, Mesh& To_mesh) {
-  To_mesh.Clear();
-  To_mesh.SetPositions(info.vertices);
-  To_mesh.SetIndices(info.triangles);
+  Mesh shape;
+  shape.SetPositions(info.vertices);
+  shape.SetIndices(info.triangles);
+  To_mesh = std::move(shape);
 }
 
 }  // namespace Kernova

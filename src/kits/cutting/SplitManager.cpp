@@ -39,15 +39,20 @@ void Collide(Node& object, const SplitMeshInfo& info) {
   object.Get<MeshCollider>().SetMesh(std::move(shape));
 }
 
-void GiveCappedSide(Node& object, const ISplitTarget& target, KordinataSplit axis, float plane, bool side) {
+SplitMeshInfo CappedSide(const ISplitTarget& target, KordinataSplit axis, float plane, bool side) {
   SplitMeshInfo info = OpenSide(target, axis, plane, side);
   Fun_Mesh::Fill_hole(info, axis);
-  Show(object, info, MaterialsWithCutFace(target, plane));
+  return info;
+}
+
+void GiveCappedSide(Node& object, const SplitMeshInfo& info, std::vector<SharedMaterial> materials) {
+  Show(object, info, std::move(materials));
   Collide(object, info);
 }
 
 }  // namespace
 
+// Only once every cut of the operation is accepted, so that a refused one leaves no piece behind.
 Node& SplitManager::NewPiece(const ISplitTarget& target) {
   const Node& object = target.Get_SceneObject();
   return Instantiate(Template_PieceFood, node().SceneRoot(), object.Position(), object.Rotation());
@@ -55,19 +60,24 @@ Node& SplitManager::NewPiece(const ISplitTarget& target) {
 
 Node& SplitManager::Cat_2part(ISplitTarget& splitTarget, KordinataSplit kordinataSplit, float valueSplit) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(valueSplit);
+  const std::vector<SharedMaterial> materials = MaterialsWithCutFace(splitTarget, valueSplit);
+  const SplitMeshInfo greater = CappedSide(splitTarget, kordinataSplit, valueSplit, kGreaterSide);
+  const SplitMeshInfo lesser = CappedSide(splitTarget, kordinataSplit, valueSplit, kLesserSide);
   Node& piece = NewPiece(splitTarget);
-  GiveCappedSide(piece, splitTarget, kordinataSplit, valueSplit, kGreaterSide);
-  GiveCappedSide(splitTarget.Get_SceneObject(), splitTarget, kordinataSplit, valueSplit, kLesserSide);
+  GiveCappedSide(piece, greater, materials);
+  GiveCappedSide(splitTarget.Get_SceneObject(), lesser, materials);
   return piece;
 }
 
 Node* SplitManager::Crush_1piece(ISplitTarget& splitTarget, KordinataSplit kordinataSplit, float valueSplit) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(valueSplit);
   if (EndsBelow(splitTarget, kordinataSplit, valueSplit)) return nullptr;
-  Node& piece = NewPiece(splitTarget);
   SplitMeshInfo info = OpenSide(splitTarget, kordinataSplit, valueSplit, kGreaterSide);
   Fun_Mesh::Crush_hole(info, YYY, 0);
   Fun_Mesh::CreatNewSub_from_CrushHole(info, kordinataSplit);
+  Node& piece = NewPiece(splitTarget);
   Show(piece, info, MaterialsWithCutFace(splitTarget, valueSplit));
   Collide(piece, info);
   return &piece;
@@ -76,11 +86,13 @@ Node* SplitManager::Crush_1piece(ISplitTarget& splitTarget, KordinataSplit kordi
 Node& SplitManager::Crush_2piece(ISplitTarget& splitTarget, KordinataSplit kordinataSplit,
                                  float valueSplit_min, float valueSplit_max) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(valueSplit_min);
+  CheckedFinite(valueSplit_max);
   constexpr float kColliderHeight = 5;
   constexpr float kColliderDepth = 0.8f;
-  Node& piece = NewPiece(splitTarget);
   SplitMeshInfo info = OpenSide(splitTarget, kordinataSplit, valueSplit_max, kLesserSide);
   Fun_CatMesh::OneSide_newVertices(info, kordinataSplit, valueSplit_min, kGreaterSide);
+  Node& piece = NewPiece(splitTarget);
   Show(piece, info, splitTarget.Get_Renderer().Materials());
   Fun_Mesh::IncreaseCoordinate(info, YYY, kColliderHeight);
   Fun_Mesh::IncreaseCoordinate(info, ZZZ, kColliderDepth);
@@ -91,8 +103,11 @@ Node& SplitManager::Crush_2piece(ISplitTarget& splitTarget, KordinataSplit kordi
 bool SplitManager::Crush_3pieceMain(ISplitTarget& splitTarget, KordinataSplit kordinataSplit,
                                     float valueSplit) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(valueSplit);
   if (EndsBelow(splitTarget, kordinataSplit, valueSplit)) return false;
-  GiveCappedSide(splitTarget.Get_SceneObject(), splitTarget, kordinataSplit, valueSplit, kLesserSide);
+  GiveCappedSide(splitTarget.Get_SceneObject(),
+                 CappedSide(splitTarget, kordinataSplit, valueSplit, kLesserSide),
+                 MaterialsWithCutFace(splitTarget, valueSplit));
   return true;
 }
 

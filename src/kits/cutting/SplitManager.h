@@ -1,6 +1,7 @@
 // The scene service that cuts objects by a plane across one axis of their mesh. The pieces it makes stand
 // at the scene's root, where their object stood, and are the caller's from then on. An axis that is none
-// of the three is refused before any piece is made or any mesh changes.
+// of the three, a value that is not a finite number, or a mesh that the cut refuses, throws before any
+// piece is made or any mesh changes.
 #pragma once
 
 #include "kits/cutting/SplitMeshInfo.h"

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/base/Errors.h"
@@ -21,6 +24,24 @@ enum KordinataSplit : int { XXX = 0, YYY = 1, ZZZ = 2 };
 inline KordinataSplit CheckedAxis(KordinataSplit axis) {
   if (axis < XXX || axis > ZZZ) throw OutOfRangeError("there is no axis " + KeyText(axis));
   return axis;
+}
+
+// A plane, a factor or a corner that is no number, or is infinite, would spread NaN into every point
+// built from it, or empty a side without a word. Refused as an axis is.
+inline float CheckedFinite(float value) {
+  if (!std::isfinite(value))
+    throw OutOfRangeError("a cut needs a finite number, not " + std::to_string(value));
+  return value;
+}
+
+inline const Vec3& CheckedFinite(const Vec3& point) {
+  for (int axis = XXX; axis <= ZZZ; ++axis) CheckedFinite(point[axis]);
+  return point;
+}
+
+// Each triangle is read as three entries in a row.
+inline void CheckWholeTriangles(std::span<const int> indices) {
+  if (indices.size() % 3 != 0) throw OutOfRangeError("a triangle list ends in the middle of a triangle");
 }
 
 // An edge that a cut crosses, by the numbers its corners had before.
@@ -51,6 +72,10 @@ struct SplitMeshInfo {
   std::vector<std::vector<int>> SUB_trianglesNew2;
 
   friend bool operator==(const SplitMeshInfo&, const SplitMeshInfo&) = default;
+
+  void CheckFinite() const {
+    for (const Vec3& vertex : vertices) CheckedFinite(vertex);
+  }
 
   void AppendSubMesh(const std::vector<int>& indices) {
     subMesh.push_back({static_cast<int>(triangles.size()), static_cast<int>(indices.size())});

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "KitTest.h"
 #include "kits/cutting/Fun_CatMesh.h"
 #include "kits/cutting/Fun_Mesh.h"
@@ -22,6 +24,16 @@ bool IsClosed(const Mesh& mesh) {
     --walks[{b.x, b.y, b.z, a.x, a.y, a.z}];
   }
   return std::ranges::all_of(walks, [](const auto& edge) { return edge.second == 0; });
+}
+
+// Field by field, with each point compared by its bits, so that a NaN equals itself.
+bool SameBits(SplitMeshInfo a, SplitMeshInfo b) {
+  const bool samePoints =
+      a.vertices.size() == b.vertices.size() &&
+      std::memcmp(a.vertices.data(), b.vertices.data(), sizeof(Vec3) * a.vertices.size()) == 0;
+  a.vertices.clear();
+  b.vertices.clear();
+  return samePoints && a == b;
 }
 
 class Cutting : public KitTest {
@@ -119,6 +131,11 @@ TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
 TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   SplitMeshInfo cut = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
   Fun_CatMesh::OneSide_newVertices(cut, YYY, 0, true);
+  const auto changed = [&](auto change) {
+    SplitMeshInfo info = cut;
+    change(info);
+    return info;
+  };
   SplitMeshInfo stale = cut, strayTriangle = cut, strayRim = cut;
   Fun_CatMesh::Diapozon_onlyOldVertices(stale, Vec3(-2, 0.5f, -2), Vec3(2));
   // Its first edge joins two kept corners, which no cut crosses.
@@ -128,19 +145,43 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   std::ranges::max_element(strayRim.HOLE_dic_granOld_newN, {}, [](const auto& entry) {
     return entry.second;
   })->second = static_cast<int>(cut.vertices.size());
+  // A triangle with two kept corners, one of which has no cut edge to the lost corner. The cap is built
+  // from the triangles before it, so a late check would leave their vertices behind.
+  int unlinked = 0;
+  while (cut.HOLE_dic_granOld_newN.contains({unlinked, l})) ++unlinked;
+  const SplitMeshInfo strayFirst = changed([&](SplitMeshInfo& info) {
+    info.HOLE_trianglesOld_1_1_0.back() = {unlinked, k2, l};
+  });
+  const SplitMeshInfo straySecond = changed([&](SplitMeshInfo& info) {
+    info.HOLE_trianglesOld_1_1_0.back() = {k1, unlinked, l};
+  });
+  // The untouched triangles that the strip leaves in their sub-meshes. A number just past the vertices
+  // would name the strip's first copy once it is made.
+  const auto strayUntouched = [&](auto change) {
+    return changed([&](SplitMeshInfo& info) { change(info.SUB_trianglesNew); });
+  };
+  using Lists = std::vector<std::vector<int>>;
+  const SplitMeshInfo untouched[] = {
+      strayUntouched([](Lists& lists) { lists[0][0] = 1000; }),
+      strayUntouched([](Lists& lists) { lists[0][0] = -1; }),
+      strayUntouched([&](Lists& lists) { lists[0][0] = static_cast<int>(cut.vertices.size()); }),
+      strayUntouched([](Lists& lists) { lists[0].pop_back(); }),
+      strayUntouched([](Lists& lists) { lists.push_back(lists[0]); }),
+      strayUntouched([](Lists& lists) { lists.clear(); }),
+  };
 
   using Finish = void (*)(SplitMeshInfo&);
   const Finish cap = [](SplitMeshInfo& info) { Fun_Mesh::Fill_hole(info, YYY); };
   const Finish press = [](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, 0.25f); };
   const Finish strip = [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); };
-  for (const auto& [given, finish] : std::vector<std::pair<const SplitMeshInfo*, Finish>>{
-           {&stale, cap},
-           {&stale, press},
-           {&stale, strip},
-           {&strayTriangle, cap},
-           {&strayRim, cap},
-           {&strayRim, press},
-       }) {
+  std::vector<std::pair<const SplitMeshInfo*, Finish>> cases{
+      {&stale, cap},    {&stale, press},    {&stale, strip},    {&strayTriangle, cap},
+      {&strayRim, cap}, {&strayRim, press}, {&strayFirst, cap}, {&straySecond, cap},
+  };
+  for (const SplitMeshInfo& given : untouched) cases.emplace_back(&given, strip);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [given, finish] = cases[i];
     SplitMeshInfo info = *given;
     EXPECT_THROW(finish(info), OutOfRangeError);
     EXPECT_TRUE(info == *given);
@@ -173,15 +214,87 @@ TEST_F(Cutting, AnAxisThatIsNoneOfTheThreeIsRefusedBeforeAnythingChanges) {
       EXPECT_TRUE(info == given);
     }
     EXPECT_THROW(Cutter().Cat_2part(target, axis, 0), OutOfRangeError);
-    EXPECT_THROW(Cutter().Crush_1piece(target, axis, 0), OutOfRangeError);
+    // A plane above the mesh, too: the bounds must not be read along an axis that is none.
+    for (const float plane : {0.f, 5.f}) {
+      EXPECT_THROW(Cutter().Crush_1piece(target, axis, plane), OutOfRangeError);
+      EXPECT_THROW(Cutter().Crush_3pieceMain(target, axis, plane), OutOfRangeError);
+    }
     EXPECT_THROW(Cutter().Crush_2piece(target, axis, -0.5f, 0.5f), OutOfRangeError);
-    EXPECT_THROW(Cutter().Crush_3pieceMain(target, axis, 0), OutOfRangeError);
   }
   // No piece was made, and the target is whole.
   EXPECT_EQ(scene->FindAllBelow<MeshRenderer>().size(), bodies);
   EXPECT_EQ(MeshOf(target.node()).Positions(), CubeMesh()->Positions());
   EXPECT_EQ(MeshOf(target.node()).SubMeshes(), CubeMesh()->SubMeshes());
   EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
+}
+
+// A plane, a factor or a corner that is no number, or infinite, would empty both sides of a cut, or
+// spread into every vertex and texture coordinate built from it.
+TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
+  const SplitMeshInfo whole = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  SplitMeshInfo cut = whole;
+  Fun_CatMesh::OneSide_newVertices(cut, YYY, 0, true);
+  for (const float bad : {NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(bad);
+    SplitMeshInfo badCorner = whole, badRim = cut;
+    badCorner.vertices[0].y = bad;
+    badRim.vertices[badRim.HOLE_dic_granOld_newN.begin()->second].x = bad;
+    const std::pair<const SplitMeshInfo*, std::function<void(SplitMeshInfo&)>> cases[] = {
+        {&whole, [&](SplitMeshInfo& info) { Fun_CatMesh::OneSide_newVertices(info, YYY, bad, true); }},
+        {&cut, [&](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, bad); }},
+        {&whole, [&](SplitMeshInfo& info) { Fun_Mesh::IncreaseCoordinate(info, YYY, bad); }},
+        {&whole,
+         [&](SplitMeshInfo& info) {
+           Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2, bad, -2), Vec3(2));
+         }},
+        {&badCorner, [](SplitMeshInfo& info) { Fun_CatMesh::OneSide_newVertices(info, YYY, 0, true); }},
+        {&badCorner,
+         [](SplitMeshInfo& info) { Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2), Vec3(2)); }},
+        {&badRim, [](SplitMeshInfo& info) { Fun_Mesh::Fill_hole(info, YYY); }},
+        {&badRim, [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(i);
+      const auto& [given, routine] = cases[i];
+      SplitMeshInfo info = *given;
+      EXPECT_THROW(routine(info), OutOfRangeError);
+      EXPECT_TRUE(SameBits(info, *given));
+    }
+  }
+}
+
+// The piece is made only once the cut is accepted.
+TEST_F(Cutting, ARefusedCutLeavesNoPieceAndTheTargetAsItWas) {
+  const SharedMesh cube = CubeMesh();
+  const SharedMesh withoutTexture =
+      std::make_shared<Mesh>(Mesh::Shaded(cube->Positions(), {}, cube->Indices()));
+  for (const auto& [mesh, plane] :
+       {std::pair{withoutTexture, 0.f}, {cube, NAN}, {cube, INFINITY}, {cube, -INFINITY}}) {
+    SCOPED_TRACE(plane);
+    SplitTarget& target = LoadTarget(mesh);
+    const Mesh& shape = target.node().Get<MeshCollider>().GetMesh();
+    const std::uint64_t shapeBefore = shape.Fingerprint();
+    EXPECT_THROW(Cutter().Cat_2part(target, YYY, plane), OutOfRangeError);
+    EXPECT_THROW(Cutter().Crush_1piece(target, YYY, plane), OutOfRangeError);
+    EXPECT_THROW(Cutter().Crush_2piece(target, YYY, plane - 0.5f, plane + 0.5f), OutOfRangeError);
+    EXPECT_THROW(Cutter().Crush_3pieceMain(target, YYY, plane), OutOfRangeError);
+    EXPECT_EQ(scene->FindChild("Piece"), nullptr);
+    EXPECT_EQ(MeshOf(target.node()).Fingerprint(), mesh->Fingerprint());
+    EXPECT_EQ(MeshOf(target.node()).SubMeshes(), mesh->SubMeshes());
+    EXPECT_EQ(shape.Fingerprint(), shapeBefore);
+    EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
+  }
+}
+
+TEST_F(Cutting, AWriterThatRefusesARecordLeavesItsMeshAsItWas) {
+  SplitMeshInfo broken = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  broken.triangles.back() = static_cast<int>(broken.vertices.size());
+  for (const auto write : {&Fun_Mesh::Creat_mesh, &Fun_Collider::Creat_meshCollider_light}) {
+    Mesh mesh = *SphereMesh();
+    EXPECT_THROW(write(broken, mesh), OutOfRangeError);
+    EXPECT_EQ(mesh.Fingerprint(), SphereMesh()->Fingerprint());
+    EXPECT_EQ(mesh.SubMeshes(), SphereMesh()->SubMeshes());
+  }
 }
 
 TEST_F(Cutting, CrushesCopyOrKeepASide) {

@@ -185,27 +185,34 @@ TEST_F(CellRules, ExplorationOpensUpToThreeClosedCellsAtRandom) {
     EXPECT_EQ(CountOpen(true), std::ssize(cells) - closed + opened) << closed;
   }
 
-  // Every order of the closed cells is as likely as any other, so each two of them open together about
-  // as often as any other two, whether they stand next to each other in the list or not.
-  constexpr int kClosed = 6, kSeeds = 1500;
-  std::map<std::pair<std::size_t, std::size_t>, int> together;
+  // Every order of the closed cells is as likely as any other, so each three of the six open together
+  // about as often as any other three. Counting whole sets catches a shuffle that favours some of them
+  // while every two still open together about equally often.
+  constexpr int kClosed = 6, kSeeds = 6000;
+  std::map<std::vector<std::size_t>, int> together;
   for (int seed = 0; seed < kSeeds; ++seed) {
     runtime->random() = Random(static_cast<std::uint64_t>(seed));
     const std::vector<std::size_t> opened = explore(kClosed);
     ASSERT_EQ(opened.size(), 3u);
     for (const std::size_t i : opened) ASSERT_EQ(CardOn(*cells[cells.size() - kClosed + i]), TypeCard::not_);
-    for (const std::size_t a : opened) {
-      for (const std::size_t b : opened) {
-        if (a < b) ++together[{a, b}];
+    ++together[opened];
+  }
+  // The spread is the sum of (count - expected)^2 / expected over all 20 sets. On these seeds the fair
+  // shuffle gives 20.6, near the 19 that chance gives on average, and on other seeds it would cross the
+  // bound of 40 about 3 times in 1000. Swapping each cell with any cell gives 114.8 here, and a pick
+  // among 10 of the sets, in which each two cells stand together twice, gives 6008.
+  EXPECT_EQ(together.size(), 20u);
+  const double expected = kSeeds / 20.0;
+  double spread = 0;
+  for (std::size_t a = 0; a < kClosed; ++a) {
+    for (std::size_t b = a + 1; b < kClosed; ++b) {
+      for (std::size_t c = b + 1; c < kClosed; ++c) {
+        const double off = together[{a, b, c}] - expected;
+        spread += off * off / expected;
       }
     }
   }
-  // Three pairs a draw, of 15.
-  const double expected = kSeeds * 3.0 / (kClosed * (kClosed - 1) / 2);
-  for (std::size_t a = 0; a < kClosed; ++a) {
-    for (std::size_t b = a + 1; b < kClosed; ++b)
-      EXPECT_NEAR(together[std::pair(a, b)], expected, expected / 4) << a << " and " << b;
-  }
+  EXPECT_LT(spread, 40);
   EXPECT_EQ(CountOpen(false), opponentsOpen);
 }
 
