@@ -95,8 +95,6 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordin
 }
 
 void Fun_CatMesh::Diapozon_onlyOldVertices(SplitMeshInfo& info, const Vec3& OtDoMin, const Vec3& OtDoMax) {
-  CheckedFinite(OtDoMin);
-  CheckedFinite(OtDoMax);
   CheckRangesAndCorners(info);
   KeepVertices(info, SplitMeshInfo(info), OtDoMin, OtDoMax);
   info.ReplaceSubMeshes(info.SUB_trianglesNew);

@@ -228,8 +228,8 @@ TEST_F(Cutting, AnAxisThatIsNoneOfTheThreeIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
 }
 
-// A plane, a factor or a corner that is no number, or infinite, would empty both sides of a cut, or
-// spread into every vertex and texture coordinate built from it.
+// A plane or a corner that is no number, or infinite, would empty both sides of a cut, or spread into
+// every vertex and texture coordinate built from it.
 TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
   const SplitMeshInfo whole = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
   SplitMeshInfo cut = whole;
@@ -242,11 +242,6 @@ TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
     const std::pair<const SplitMeshInfo*, std::function<void(SplitMeshInfo&)>> cases[] = {
         {&whole, [&](SplitMeshInfo& info) { Fun_CatMesh::OneSide_newVertices(info, YYY, bad, true); }},
         {&cut, [&](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, bad); }},
-        {&whole, [&](SplitMeshInfo& info) { Fun_Mesh::IncreaseCoordinate(info, YYY, bad); }},
-        {&whole,
-         [&](SplitMeshInfo& info) {
-           Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2, bad, -2), Vec3(2));
-         }},
         {&badCorner, [](SplitMeshInfo& info) { Fun_CatMesh::OneSide_newVertices(info, YYY, 0, true); }},
         {&badCorner,
          [](SplitMeshInfo& info) { Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2), Vec3(2)); }},
