@@ -1,6 +1,9 @@
 // A run that holds all the stores, on files in memory whose operations can be made to fail.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+
 #include "content/run/Stores.h"
 #include "data/progress/DataMainManager.h"
 #include "support/FaultyFiles.h"
@@ -71,5 +74,14 @@ class StoresTest : public RuntimeTest {
 
   Tables tables = StandInTables();
 };
+
+// The progress file of a player who has just won the tutorial, as the game wrote it before the file
+// carried a checksum of its own: what players have on their phones until their next save.
+inline std::string TutorialWonProgress() {
+  const auto path = std::filesystem::path(GRIDHOLD_TESTS_DIR) / "data/saves/DataMain_tutorial_won.bin";
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw Error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(file), {}};
+}
 
 }  // namespace game

@@ -7,14 +7,24 @@
 namespace engine {
 namespace detail {
 
+namespace {
+
 constexpr auto kArray = ObjectGraph::MemberType::Array;
 const ObjectGraph::Member kCheck{"check", ObjectGraph::MemberType::Int64};
+
+}  // namespace
 
 ObjectGraph::Class ListClass(std::string_view recordName) {
   return {fmt::format("ListOf{}", recordName), {{"items", kArray}, kCheck}};
 }
 
 ObjectGraph::Class MapClass(std::string_view recordName) {
+  ObjectGraph::Class map = UncheckedMapClass(recordName);
+  map.members.push_back(kCheck);
+  return map;
+}
+
+ObjectGraph::Class UncheckedMapClass(std::string_view recordName) {
   return {fmt::format("MapOf{}", recordName), {{"keys", kArray}, {"values", kArray}}};
 }
 
@@ -37,8 +47,14 @@ ObjectGraph::Link GraphBuilder::AddObject(const ObjectGraph::Class& type, std::v
   return {graph_.objects.size() - 1};
 }
 
-GraphReader::GraphReader(std::string_view bytes, const ObjectGraph::Class& root)
-    : graph_(ReadObjectStream(bytes)), root_(MembersOf(graph_.root, root)) {}
+GraphReader::GraphReader(std::string_view bytes, std::span<const ObjectGraph::Class> roots)
+    : graph_(ReadObjectStream(bytes)) {
+  const auto& root = ObjectAt(graph_.root);
+  const auto kind = root.type ? std::ranges::find(roots, graph_.classes[*root.type]) : roots.end();
+  if (kind == roots.end()) throw StreamError("the root is no " + roots.front().name);
+  rootKind_ = kind - roots.begin();
+  root_ = root.values;
+}
 
 std::span<const GraphReader::Value> GraphReader::RootArray(std::size_t member) const {
   const auto& array = ObjectAt(root_[member]);

@@ -11,6 +11,7 @@
 // of those whose first alternative is std::monostate.
 #pragma once
 
+#include <array>
 #include <map>
 #include <span>
 
@@ -48,9 +49,12 @@ const ObjectGraph::Class& ClassOf() {
   return described;
 }
 
-// The root names the record type, so that even an empty file tells which store it belongs to.
+// The root names the record type, so that even an empty file tells which store it belongs to. Its last
+// member is a checksum of the content.
 ObjectGraph::Class ListClass(std::string_view recordName);
 ObjectGraph::Class MapClass(std::string_view recordName);
+// A map as files hold it that were written before maps carried a checksum.
+ObjectGraph::Class UncheckedMapClass(std::string_view recordName);
 
 class GraphBuilder {
  public:
@@ -85,7 +89,10 @@ class GraphReader {
  public:
   using Value = ObjectGraph::Value;
 
-  GraphReader(std::string_view bytes, const ObjectGraph::Class& root);
+  // The root is of one of the `roots`.
+  GraphReader(std::string_view bytes, std::span<const ObjectGraph::Class> roots);
+  // Its position among the `roots`.
+  std::size_t RootKind() const { return rootKind_; }
   const Value& RootMember(std::size_t member) const { return root_[member]; }
   std::span<const Value> RootArray(std::size_t member) const;
 
@@ -118,39 +125,54 @@ class GraphReader {
   std::span<const Value> MembersOf(const Value& link, const ObjectGraph::Class& type) const;
 
   ObjectGraph graph_;
+  std::size_t rootKind_ = 0;
   std::span<const Value> root_;
 };
 
 template <SavedRecord Record>
-std::string WriteList(const std::vector<Record>& list, std::int64_t check) {
+std::string WriteContent(const std::vector<Record>& list, std::int64_t check) {
   GraphBuilder builder(ListClass(Record::kRecordName));
   std::vector<std::vector<ObjectGraph::Value>> arrays(1);
   for (const Record& record : list) arrays[0].push_back(builder.Put(record));
   return builder.Finish(std::move(arrays), check);
 }
 
-template <SavedRecord Record>
-std::int64_t CheckOf(const std::vector<Record>& list) {
-  return static_cast<std::int64_t>(Checksum(WriteList(list, 0)));
-}
-
-}  // namespace detail
-
-// A list carries a checksum, so that a damaged value is not read. A map leaves that to its records.
-template <SavedRecord Record>
-std::string WriteRecords(const std::vector<Record>& list) {
-  return detail::WriteList(list, detail::CheckOf(list));
-}
-
 template <class Key, SavedRecord Record>
-std::string WriteRecords(const std::map<Key, Record>& map) {
-  detail::GraphBuilder builder(detail::MapClass(Record::kRecordName));
+std::string WriteContent(const std::map<Key, Record>& map, std::int64_t check) {
+  GraphBuilder builder(MapClass(Record::kRecordName));
   std::vector<std::vector<ObjectGraph::Value>> arrays(2);
   for (const auto& [key, record] : map) {
     arrays[0].push_back(builder.Put(key));
     arrays[1].push_back(builder.Put(record));
   }
-  return builder.Finish(std::move(arrays));
+  return builder.Finish(std::move(arrays), check);
+}
+
+// Of the content as it is written, with 0 in place of the checksum; so a flip in the framing that
+// leaves every value as it was still reads.
+template <class Content>
+std::int64_t CheckOf(const Content& content) {
+  return static_cast<std::int64_t>(Checksum(WriteContent(content, 0)));
+}
+
+template <class Content>
+void CompareCheck(const GraphReader& reader, std::size_t member, const Content& content) {
+  if (reader.Take<std::int64_t>(reader.RootMember(member)) != CheckOf(content))
+    throw StreamError("the content does not match its checksum");
+}
+
+}  // namespace detail
+
+// Lists and maps carry a checksum of their whole content, so that a damaged value is not read. Whatever
+// a record checks for itself comes on top of that.
+template <SavedRecord Record>
+std::string WriteRecords(const std::vector<Record>& list) {
+  return detail::WriteContent(list, detail::CheckOf(list));
+}
+
+template <class Key, SavedRecord Record>
+std::string WriteRecords(const std::map<Key, Record>& map) {
+  return detail::WriteContent(map, detail::CheckOf(map));
 }
 
 // Throws StreamError unless the bytes are one stream whose checksum, if its root carries one, matches:
@@ -162,19 +184,22 @@ template <class List>
   requires SavedRecord<typename List::value_type>
 List ReadRecords(std::string_view bytes) {
   using Record = typename List::value_type;
-  const detail::GraphReader reader(bytes, detail::ListClass(Record::kRecordName));
+  const std::array roots{detail::ListClass(Record::kRecordName)};
+  const detail::GraphReader reader(bytes, roots);
   List list;
   for (const auto& item : reader.RootArray(0)) list.push_back(reader.Take<Record>(item));
-  if (reader.Take<std::int64_t>(reader.RootMember(1)) != detail::CheckOf(list))
-    throw StreamError("the list does not match its checksum");
+  detail::CompareCheck(reader, 1, list);
   return list;
 }
 
+// A map from before the checksum is read without one: its records' own checks are all it has.
 template <class Map>
   requires SavedRecord<typename Map::mapped_type>
 Map ReadRecords(std::string_view bytes) {
   using Record = typename Map::mapped_type;
-  const detail::GraphReader reader(bytes, detail::MapClass(Record::kRecordName));
+  const std::array roots{detail::MapClass(Record::kRecordName),
+                         detail::UncheckedMapClass(Record::kRecordName)};
+  const detail::GraphReader reader(bytes, roots);
   const auto keys = reader.RootArray(0), records = reader.RootArray(1);
   if (keys.size() != records.size()) throw StreamError("a map's keys and values differ in number");
   Map map;
@@ -182,6 +207,7 @@ Map ReadRecords(std::string_view bytes) {
     map.emplace(reader.Take<typename Map::key_type>(keys[i]), reader.Take<Record>(records[i]));
   }
   if (map.size() != keys.size()) throw StreamError("a map holds a key twice");
+  if (reader.RootKind() == 0) detail::CompareCheck(reader, 2, map);
   return map;
 }
 

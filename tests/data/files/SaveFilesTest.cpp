@@ -7,7 +7,9 @@ using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Fault = FaultyFiles::Fault;
+using namespace std::string_literals;
 
 const std::string kMain = "DataMain.bin", kNew = "DataMain_new.bin", kOld = "DataMain_old.bin";
 constexpr int kFreshGems = 5;
@@ -253,6 +255,53 @@ TEST_F(SaveFilesTest, NoFlippedBitOfAListIsEverRead) {
   }
 }
 
+// One bit flipped at places spread over the progress file of a player who has won the tutorial. The next
+// start reads the progress as it was saved, or passes the file over for the copy before it (here the
+// same), keeps it aside and says so; it never takes a changed value.
+TEST_F(SaveFilesTest, NoFlippedBitOfTheProgressGoesUnnoticed) {
+  files().contents[kMain] = TutorialWonProgress();
+  Launch();
+  // Twice, as the rewards of a match leave it: `_old` holds the same.
+  progress().Save();
+  progress().Save();
+  const std::string saved = files().contents.at(kMain);
+  const auto shown = [&] {
+    std::map<Key, DataMainValue> values;
+    for (const auto& [key, row] : DataMain::dictionary()) values[key] = progress().GetDataMain(key);
+    return values;
+  };
+  const auto won = shown();
+  ASSERT_EQ(won.at(Key::nLevel), DataMainValue(2));
+
+  constexpr int kPlaces = 96;
+  std::vector<std::string> unnoticed;
+  for (int place = 0; place < kPlaces; ++place) {
+    const std::size_t at = place * saved.size() / kPlaces;
+    const int bit = place % 8;
+    std::string flipped = saved;
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+    files().contents.erase("DataMain_damaged.bin");
+    LaunchOn({flipped, "", saved});
+    const auto errors = TakeErrors();
+    std::string changed;
+    for (const auto& [key, value] : shown()) {
+      if (value != won.at(key)) changed += fmt::format(" {}", key);
+    }
+    if (files().Exists(kMain)) {
+      if (changed.empty() && WriteRecords(The<DataMainManager>().Load()) != saved)
+        changed = " what is stored";
+      if (!changed.empty() && errors.empty())
+        unnoticed.push_back(fmt::format("byte {} bit {}:{}", at, bit, changed));
+      EXPECT_THAT(errors, IsEmpty()) << at;
+    } else {
+      EXPECT_EQ(changed, "") << at;
+      EXPECT_EQ(files().contents["DataMain_damaged.bin"], flipped) << at;
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("DataMain.bin is damaged"))) << at;
+    }
+  }
+  EXPECT_THAT(unnoticed, IsEmpty()) << unnoticed.size() << " of " << kPlaces << " flips changed the progress";
+}
+
 TEST_F(SaveFilesTest, AWriteThatStopsOrFailsAnywhereLeavesTheOldOrTheNewContent) {
   const std::string stale = FileWith(1), good = FileWith(10);
   const Copies starts[] = {
@@ -442,6 +491,8 @@ TEST_F(SaveJournalTest, FinishingAJournalKeepsADamagedMainFileAside) {
   } cases[] = {
       {kMain, [](std::string& bytes) { bytes.clear(); }, false},
       {kMain, [](std::string& bytes) { bytes.resize(bytes.size() / 2); }, true},
+      // The 15 gems become 14: only the checksum of the whole tells.
+      {kMain, [](std::string& bytes) { bytes[bytes.find("\x08\x08\x0f\0\0\0"s) + 2] ^= 0x01; }, false},
       {"ArenaSave.bin", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; }, false},
   };
   for (const auto& [name, damage, isNextThere] : cases) {

@@ -129,6 +129,43 @@ TEST_F(ProgressTest, EveryKeyKeepsItsNumberTypeDefaultRangeAndCheck) {
   for (const auto& row : rows) EXPECT_EQ(progress().GetDataMain(row.key), row.byDefault) << NameOf(row.key);
 }
 
+// Players' files from before the file's own checksum read as they were, with only their values' codes to
+// check them.
+TEST_F(ProgressTest, AFileWithoutAChecksumStillReads) {
+  const std::string earlier = TutorialWonProgress();
+  const ObjectGraph graph = ReadObjectStream(earlier);
+  ASSERT_EQ(graph.classes.at(*graph.objects.at(graph.root.object).type).members.size(), 2u)
+      << "the root holds its keys and values, and no checksum";
+  const std::pair<Key, Value> won[] = {
+      {Key::nLevel, 2},
+      {Key::STAT_countWin, 1},
+      {Key::Meta_Gem, 10},
+      {Key::Meta_CupCurent, 20},
+      {Key::isTutorialNeed, false},
+      {Key::BUF_Enemy_name, "Ines"},
+      {Key::Game_Gold_enemy, 77.f},
+      {Key::Difficult_kofIncomeGold_enemy, 0.6f},
+  };
+  files().contents[DataMainManager::FilePath()] = earlier;
+  Launch();
+  for (const auto& [key, value] : won) EXPECT_EQ(progress().GetDataMain(key), value) << NameOf(key);
+
+  // The gems edited in the file, their check code left as it was.
+  ObjectGraph edited = ReadObjectStream(earlier);
+  const auto at = [&](const ObjectGraph::Value& link) -> auto& {
+    return edited.objects.at(std::get<ObjectGraph::Link>(link).object).values;
+  };
+  const auto& root = at(edited.root);
+  const auto& keys = at(root.at(0));
+  const auto gems =
+      std::ranges::find(keys, ObjectGraph::Value(static_cast<int>(Key::Meta_Gem))) - keys.begin();
+  at(at(root.at(1)).at(gems)).at(0) = 11;
+  files().contents[DataMainManager::FilePath()] = WriteObjectStream(edited);
+  Launch();
+  EXPECT_EQ(progress().Get<int>(Key::Meta_Gem), 5);
+  EXPECT_EQ(progress().Get<int>(Key::nLevel), 2);
+}
+
 TEST_F(ProgressTest, ValuesOfEveryTypeOutliveTheRunOnlyWhenSaved) {
   const std::pair<Key, Value> values[] = {{Key::Meta_Gem, -3},
                                           {Key::isTutorialNeed, false},

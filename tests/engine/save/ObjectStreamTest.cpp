@@ -18,6 +18,7 @@ struct Score {
     field("points", self.points);
     field("who", self.who);
   }
+  bool operator==(const Score&) const = default;
   int points = 0;
   std::string who;
 };
@@ -53,6 +54,27 @@ TEST(ObjectStream, WritesTheRecordsOfTheFormat) {
                   5);
   };
   EXPECT_EQ(WriteRecords(std::vector<Score>{{70, "Ida"}, {-1, ""}}), stream(Checksum(stream(0))));
+}
+
+// A map from before maps carried a checksum still reads, with only its records to check their values;
+// one written now refuses a changed value.
+TEST(ObjectStream, ChecksAMapUnlessItWasWrittenWithoutAChecksum) {
+  using Scores = std::map<int, Score>;
+  const std::string root = "\x05" + Int(1) + Text("MapOfScore") + Int(2) + Text("keys") + Text("values") +
+                           "\x05\x05"s + Int(5) + Reference(2) + Reference(3);
+  const std::string score = "\x05" + Int(4) + Text("Score") + Int(2) + Text("points") + Text("who") +
+                            "\x00\x01\x08"s + Int(5) + Int(70) + "\x06" + Int(6) + Text("Ida");
+  const std::string unchecked =
+      Stream(root + Array(2, 1) + "\x08\x08"s + Int(4) + Array(3, 1) + Reference(4) + score, 5);
+  const Scores scores{{4, {70, "Ida"}}};
+  EXPECT_EQ(ReadRecords<Scores>(unchecked), scores);
+
+  std::string checked = WriteRecords(scores);
+  EXPECT_EQ(ReadRecords<Scores>(checked), scores);
+  const std::size_t points = checked.find(Int(70) + "\x06");
+  ASSERT_NE(points, std::string::npos);
+  checked.replace(points, 4, Int(71));
+  EXPECT_THROW(ReadRecords<Scores>(checked), StreamError);
 }
 
 TEST(ObjectStream, CarriesEveryTypeOfField) {
