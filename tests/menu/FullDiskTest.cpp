@@ -1,6 +1,7 @@
 #include "data/files/DiskFullNotice.h"
 #include "data/files/SaveJournal.h"
 #include "data/savers/CardSaver.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/ui/UiSystem.h"
 #include "menu/MenuTest.h"
 #include "menu/cards/CardWindows.h"
@@ -34,12 +35,17 @@ class FullDisk : public MenuTest {
     EXPECT_TRUE(IsEverythingSaved());
   }
   bool IsShowing(int scene) { return runtime->tree().CurrentSceneIndex() == scene; }
+  Node& Line() { return runtime->tree().Root().GetBelow<DiskFullNotice>().node(); }
   // Drawn after every other canvas: the curtain's, the windows' and the notices'.
   bool IsTheLineInFront() {
-    const Canvas& line = runtime->tree().Root().GetBelow<DiskFullNotice>().node().Get<Canvas>();
+    const Canvas& line = Line().Get<Canvas>();
     return std::ranges::all_of(TheUi().Canvases(), [&](const Canvas* canvas) {
       return canvas == &line || canvas->sortingOrder < line.sortingOrder;
     });
+  }
+  // Whatever lies under it still answers a touch.
+  bool LetsEveryTouchThrough() {
+    return std::ranges::none_of(TouchCatchers(), [&](const Node* node) { return node->IsUnder(Line()); });
   }
   // The knight's upgrade tapped on a full disk, with these points and gems saved before.
   void UpgradeTheKnightOnAFullDisk(int points, int gems) {
@@ -140,6 +146,7 @@ TEST_F(FullDisk, TheScreenSaysTheGameIsNotSavedUntilTheSaveLands) {
   Seconds(3);
   Shoot("full_disk_menu");
   EXPECT_TRUE(SaysTheDiskIsFull());
+  EXPECT_TRUE(LetsEveryTouchThrough());
   Touch("tab_cards");
   Shoot("full_disk_cards");
   EXPECT_TRUE(IsOpen(TypeWind::Meta_Cards));
