@@ -1,5 +1,8 @@
+#include "data/files/DiskFullNotice.h"
 #include "data/files/SaveJournal.h"
 #include "data/savers/CardSaver.h"
+#include "engine/ui/UiQueries.h"
+#include "engine/ui/UiSystem.h"
 #include "menu/MenuTest.h"
 #include "menu/cards/CardWindows.h"
 #include "menu/common/M_tmp.h"
@@ -32,6 +35,18 @@ class FullDisk : public MenuTest {
     EXPECT_TRUE(IsEverythingSaved());
   }
   bool IsShowing(int scene) { return runtime->tree().CurrentSceneIndex() == scene; }
+  Node& Line() { return runtime->tree().Root().GetBelow<DiskFullNotice>().node(); }
+  // Drawn after every other canvas: the curtain's, the windows' and the notices'.
+  bool IsTheLineInFront() {
+    const Canvas& line = Line().Get<Canvas>();
+    return std::ranges::all_of(TheUi().Canvases(), [&](const Canvas* canvas) {
+      return canvas == &line || canvas->sortingOrder < line.sortingOrder;
+    });
+  }
+  // Whatever lies under it still answers a touch.
+  bool LetsEveryTouchThrough() {
+    return std::ranges::none_of(TouchCatchers(), [&](const Node* node) { return node->IsUnder(Line()); });
+  }
   // The knight's upgrade tapped on a full disk, with these points and gems saved before.
   void UpgradeTheKnightOnAFullDisk(int points, int gems) {
     Service<CardSaver>().Get_CardSave(TypeCard::Human_Unit_Knight).upgradePoints = points;
@@ -70,8 +85,12 @@ TEST_F(FullDisk, TheFirstStartEntersTheTutorialOnceItsSaveLands) {
   Launch();
   Seconds(5);
   EXPECT_FALSE(IsShowing(kMatchScene));
+  Shoot("full_disk_first_start");
+  EXPECT_TRUE(SaysTheDiskIsFull());
+  EXPECT_TRUE(IsTheLineInFront());
   Free();
   AwaitScene(kMatchScene);
+  EXPECT_FALSE(SaysTheDiskIsFull());
   Launch();
   EXPECT_EQ(Get(GAME_numberArena), 1);
 }
@@ -112,6 +131,31 @@ TEST_F(FullDisk, ASequenceGoesOnOnceItsBookingLands) {
   EXPECT_EQ(Get(Meta_Gem), gems + ArenaRow(1).Win_Gem);
   EXPECT_EQ(Arena(1).countCurrentCup, ArenaRow(1).countCup_win);
   EXPECT_TRUE(Place(0).isHaveChest);
+}
+
+// A chest unlocked on a full disk waits for room, and the screen says so, in the way of nothing, until it
+// has landed.
+TEST_F(FullDisk, TheScreenSaysTheGameIsNotSavedUntilTheSaveLands) {
+  Place(0).AddChest(1);
+  Service<DataChestMM>().Save_ChestSave(false);
+  Enter();
+  Touch("chest0");
+  EXPECT_FALSE(SaysTheDiskIsFull());
+  Fill();
+  Touch("unlock");
+  Seconds(3);
+  Shoot("full_disk_menu");
+  EXPECT_TRUE(SaysTheDiskIsFull());
+  EXPECT_TRUE(LetsEveryTouchThrough());
+  Touch("tab_cards");
+  Shoot("full_disk_cards");
+  EXPECT_TRUE(IsOpen(TypeWind::Meta_Cards));
+  EXPECT_TRUE(SaysTheDiskIsFull());
+  Free();
+  Seconds(0.3);
+  EXPECT_FALSE(SaysTheDiskIsFull());
+  Relaunch();
+  EXPECT_TRUE(Place(0).Holds(StatusChest::processOpen));
 }
 
 // Opened for keys with a double tap, a chest is paid for once, and shows its prizes once they are saved.

@@ -35,7 +35,7 @@ class FaultyFiles : public MemoryFiles {
   void Write(const std::string& name, std::string_view bytes) override {
     if (isFull) {
       MemoryFiles::Write(name, bytes.substr(0, bytes.size() / 2));
-      throw FileError("no space left on the disk");
+      throw DiskFullError("no space left on the disk");
     }
     if (left_ == 0) MemoryFiles::Write(name, bytes.substr(0, bytes.size() / 2));
     Operate([&] { MemoryFiles::Write(name, bytes); });

@@ -4,6 +4,7 @@
 #include "content/Game.h"
 #include "data/Scenes.h"
 #include "data/progress/IDataMainManager.h"
+#include "engine/ui/UiQueries.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "support/RuntimeTest.h"
 
@@ -36,6 +37,13 @@ class GameTest : public RuntimeTest {
   }
 
   IDataMainManager& Progress() { return Service<IDataMainManager>(); }
+
+  // The line that the game shows, whole, while the disk has no room for a save.
+  static bool SaysTheDiskIsFull() {
+    return std::ranges::any_of(VisibleTexts(), [](const VisibleText& seen) {
+      return seen.text == "The disk is full: the game is not saved" && !seen.isCut;
+    });
+  }
 };
 
 }  // namespace game

@@ -58,6 +58,8 @@ class SimulatedDisk final : public SystemCalls {
   bool isCut = false;
   // Since the last CutAt.
   int steps = 0;
+  // While it is not 0, every write takes nothing and fails with it as its errno, as ENOSPC on a full disk.
+  int writeError = 0;
 
   // What survived, on a disk that runs again.
   void PowerOn(Survival survival) {
@@ -117,6 +119,7 @@ class SimulatedDisk final : public SystemCalls {
 
   std::ptrdiff_t Write(int descriptor, const char* from, std::size_t count) override {
     if (!Step()) return Failure(EIO);
+    if (writeError != 0) return Failure(writeError);
     Opened* opened = OpenedAs(descriptor);
     if (!opened || !opened->isWritable) return Failure(EBADF);
     std::string& bytes = opened->file->bytes;

@@ -2,6 +2,7 @@
 
 #include "content/run/Stores.h"
 #include "content/theme/Widgets.h"
+#include "data/files/DiskFullNotice.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "menu/begin/SceneBegin_C.h"
 
@@ -10,9 +11,10 @@ namespace {
 
 using namespace theme;
 
+constexpr int kAboveEveryLayer = 1000;
+
 // It starts closed, and so is the first thing the player sees.
 void AddCurtain(Node& run) {
-  constexpr int kAboveEveryLayer = 1000;
   Node& curtain = run.AddChild("Curtain");
   curtain.Add<Canvas>(kAboveEveryLayer);
   curtain.Add<LoadingScreen>().image = curtain.Add<CanvasGroup>();
@@ -22,6 +24,21 @@ void AddCurtain(Node& run) {
   Label(note, Fill({0, 0, 0, 1}), "Loading...", Heading(17));
 }
 
+// Above the curtain too, which stays closed while a first start cannot write. On a tall screen it lies
+// just below the top bars of the menu and the match, over the league bars and the turn scale: things
+// read rather than touched, above the title of any window.
+void AddDiskFullNotice(Node& run) {
+  constexpr Vec2 kSize{359, 44}, kBelowTheTopBars{0, -106};
+  Node& canvas = run.AddChild("DiskFull");
+  canvas.Add<Canvas>(kAboveEveryLayer + 1);
+  auto& notice = canvas.Add<DiskFullNotice>();
+  Node& line = Group(canvas, "Line", Put(Align::Top, kSize, kBelowTheTopBars));
+  notice.line = line.Add<CanvasGroup>();
+  Node& plate = Panel(line, Fill(), kNavy, 16).node();
+  Icon(plate, Put(Align::Left, {34, 34}, {8, 0}), "icons/disk_full");
+  Label(plate, Fill({48, 0, 14, 0}), "The disk is full: the game is not saved", Heading(15));
+}
+
 }  // namespace
 
 Template RunServices(Tables tables) {
@@ -29,6 +46,7 @@ Template RunServices(Tables tables) {
             AddStores(run, tables);
             run.Add<SceneManager>();
             AddCurtain(run);
+            AddDiskFullNotice(run);
           }};
 }
 

@@ -223,6 +223,7 @@ SaveJournal::Tellings SaveJournal::Flush() {
     Stop(error);
     return {};
   }
+  isOutOfRoom_ = false;
   if (std::exchange(isRefused_, false)) LogInfo("Everything is saved again");
   Tellings tellings;
   for (Entry& entry : waiting_) std::ranges::move(entry.told, std::back_inserter(tellings));
@@ -242,6 +243,7 @@ void SaveJournal::WriteJournal() {
 
 void SaveJournal::Refused(const std::exception& error) {
   nextTry_ = Now() + kRetrySeconds;
+  isOutOfRoom_ = dynamic_cast<const DiskFullError*>(&error) != nullptr;
   if (std::exchange(isRefused_, true)) return;
   std::string names;
   int count = 0;

@@ -54,6 +54,8 @@ class SaveJournal : public System {
   bool IsSaved() const { return waiting_.empty() && !arePreferencesWaiting_; }
   // A SaveTogether is open.
   bool IsHolding() const { return holds_ > 0; }
+  // What waits was last refused for want of room, which the player can make.
+  bool IsWaitingForRoom() const { return isOutOfRoom_ && !IsSaved(); }
 
   void Enlist(SavedStore& store) { stores_.push_back(&store); }
   void Delist(SavedStore& store) { std::erase(stores_, &store); }
@@ -102,6 +104,7 @@ class SaveJournal : public System {
   bool isJournalOnDisk_ = false;
   bool isJournalBehind_ = false;
   bool isRefused_ = false;
+  bool isOutOfRoom_ = false;
   bool isStopped_ = false;
   double nextTry_ = 0;
   std::vector<SavedStore*> stores_;

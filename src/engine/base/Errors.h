@@ -45,6 +45,11 @@ struct FileError : Error {
   using Error::Error;
 };
 
+// A disk that has no room left for a change, which the player can make by freeing some.
+struct DiskFullError : FileError {
+  using FileError::FileError;
+};
+
 // What a stopped run raises to the host that steps it on.
 struct StoppedError : Error {
   using Error::Error;

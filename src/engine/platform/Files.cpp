@@ -17,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
-  throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::strerror(code)));
+  std::string what = fmt::format("cannot {} {}: {}", action, path.string(), std::strerror(code));
+  if (code == ENOSPC || code == EDQUOT) throw DiskFullError(std::move(what));
+  throw FileError(std::move(what));
 }
 
 class PosixCalls final : public SystemCalls {

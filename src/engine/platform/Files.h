@@ -1,5 +1,5 @@
 // The files of the game's data folder, by plain name. Every operation that changes something is on
-// the disk when it returns, and every failure throws FileError.
+// the disk when it returns, and every failure throws FileError: DiskFullError where there is no room.
 #pragma once
 
 #include <sys/stat.h>

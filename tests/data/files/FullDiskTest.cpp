@@ -1,10 +1,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include "data/files/SaveJournal.h"
 #include "data/progress/DataMainManager.h"
 #include "support/RuntimeTest.h"
+#include "support/SimulatedDisk.h"
 
 namespace game {
 namespace {
@@ -90,6 +94,34 @@ TEST_F(FullDiskTest, AVersionKeyThatCouldNotBeWrittenIsTriedAgainByItself) {
   Seconds(1.1);
   Restart();
   EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
+}
+
+// Room on a disk is what a player can make; a failing disk is beyond them. So only a refusal for want of
+// room counts as a full disk, for as long as something waits, and a group that waits to land together
+// after it is none.
+TEST_F(FullDiskTest, OnlyASaveRefusedForWantOfRoomWaitsForRoom) {
+  runtime.reset();
+  auto& files =
+      dynamic_cast<SimulatedDiskFiles&>(*(platform.dataFiles = std::make_unique<SimulatedDiskFiles>()));
+  for (const int error : {ENOSPC, EDQUOT, EIO}) {
+    SCOPED_TRACE(std::strerror(error));
+    const bool isFull = error != EIO;
+    IDataMainManager& progress = Launch();
+    const SaveJournal& journal = SaveJournal::Of();
+    EXPECT_FALSE(journal.IsWaitingForRoom());
+    files.disk.writeError = error;
+    progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
+    Seconds(2.5);
+    EXPECT_EQ(journal.IsWaitingForRoom(), isFull);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("DataMain.bin was not saved")));
+    files.disk.writeError = 0;
+    Seconds(1.1);
+    EXPECT_TRUE(IsEverythingSaved());
+    EXPECT_FALSE(journal.IsWaitingForRoom());
+    SaveTogether together;
+    progress.SetDataMain(DataMainPeremen::Meta_Gem, 30, true);
+    EXPECT_FALSE(journal.IsWaitingForRoom());
+  }
 }
 
 }  // namespace

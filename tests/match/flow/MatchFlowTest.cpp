@@ -254,14 +254,19 @@ TEST_F(MatchFlow, ResultsMoveTheDifficulty) {
   EXPECT_EQ(Service<DataArenaMM>().Get_ArenaSave(1)->countWin, 0);
 }
 
-// A full disk holds the match where its save has to land first, and lets it go on once it has.
+// A full disk holds the match where its save has to land first, says so on the screen meanwhile, and lets
+// the match go on once the save has landed.
 TEST_F(MatchFlow, PlayAndTheEndShowBeginOnlyOnceTheirMarksAreSaved) {
   runtime.reset();
   auto& files = dynamic_cast<FaultyFiles&>(*(platform.dataFiles = std::make_unique<FaultyFiles>()));
-  const auto freeAfterAWhile = [&] {
+  const auto freeAfterAWhile = [&](const std::string& shot) {
     Seconds(5);
+    Shoot(shot);
+    EXPECT_TRUE(SaysTheDiskIsFull());
     files.isFull = false;
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("not saved")));
+    Seconds(1.4);
+    EXPECT_FALSE(SaysTheDiskIsFull());
   };
   StartTutorial();
   Set(isTutorialNeed, false);
@@ -269,7 +274,7 @@ TEST_F(MatchFlow, PlayAndTheEndShowBeginOnlyOnceTheirMarksAreSaved) {
   files.isFull = true;
   Reload();
   EXPECT_TRUE(Offered().empty());
-  freeAfterAWhile();
+  freeAfterAWhile("full_disk_match_load");
   ASSERT_TRUE(RunUntil([&] { return !Offered().empty(); }, 3));
 
   Opponent().nEtap012 = static_cast<int>(kStages.size());
@@ -277,7 +282,7 @@ TEST_F(MatchFlow, PlayAndTheEndShowBeginOnlyOnceTheirMarksAreSaved) {
   files.isFull = true;
   FightAt(5);
   ASSERT_TRUE(RunUntil([&] { return Progress().Get<bool>(GAME_isPlayEnd); }));
-  freeAfterAWhile();
+  freeAfterAWhile("full_disk_match_end");
   EXPECT_FALSE(IsOpen(TypeWind::WinArena2)) << "the show starts only now";
   AwaitWindow(TypeWind::WinArena2);
   Launch();
