@@ -67,6 +67,19 @@ void KeepDamagedAside(Files& files, const std::array<Copy, 2>& copies) {
            "what was there is kept as " + kept);
 }
 
+// Copies kept aside by a run that stopped before it wrote the preferences again. Throws FileError.
+bool WereKeptAside(Files& files) {
+  std::string kept;
+  for (const std::string& name : kCopies) {
+    if (files.Exists(DamagedName(name))) kept += (kept.empty() ? "" : " and ") + DamagedName(name);
+  }
+  if (!kept.empty()) {
+    LogWarning("No preferences were written since those kept as " + kept +
+               " were found damaged: every setting starts from its default");
+  }
+  return !kept.empty();
+}
+
 void WriteCopy(Files& files, const std::string& name, const Preferences::Values& values) {
   files.Write(kDraft, Encode(values));
   files.Move(kDraft, name);
@@ -84,6 +97,9 @@ Preferences::Preferences(Files& files) : files_(files) {
     if (failure) std::rethrow_exception(failure);
     wereDamaged_ = copies[0].isThere || copies[1].isThere;
     if (wereDamaged_) KeepDamagedAside(files, copies);
+    // Else a first start, unless a run kept damaged copies aside and stopped before it wrote any: the
+    // stores' files are still the player's.
+    else wereDamaged_ = WereKeptAside(files);
     return;
   }
   values_ = first ? *first : *second;

@@ -21,7 +21,8 @@ class Preferences {
   explicit Preferences(Files& files);
 
   bool Has(const std::string& key) const { return values_.contains(key); }
-  // The copies were there, and neither was good: the values were lost, not never set.
+  // The copies were there, and neither was good, now or at a start that wrote none since: the values
+  // were lost, not never set.
   bool WereDamaged() const { return wereDamaged_; }
 
   // The fallback also stands in for a value of another type.

@@ -97,7 +97,8 @@ TEST_F(SaveFilesTest, AMissingOrOtherVersionStartsEveryStoreFresh) {
 }
 
 // Damaged preferences, both copies, are no other save version: they lost the settings, not the saves.
-// The stores read their files, the version is written again, and the damaged copies are kept aside.
+// The stores read their files, the version is written again, and the damaged copies are kept aside;
+// also after a run that kept them aside and stopped before it wrote the preferences again.
 TEST_F(SaveFilesTest, BothPreferencesDamagedCostNoProgress) {
   SaveBoth(10, 1);
   const auto saved = files().contents;
@@ -106,22 +107,35 @@ TEST_F(SaveFilesTest, BothPreferencesDamagedCostNoProgress) {
       [](std::string& bytes) { bytes.clear(); },
   };
   for (const auto& damage : damages) {
-    files().contents = saved;
-    std::map<std::string, std::string> damaged;
-    for (const std::string name : {"preferences.json", "preferences_copy.json"})
-      damage(damaged[name] = files().contents.at(name));
-    for (const auto& [name, bytes] : damaged) files().contents[name] = bytes;
-    Launch();
-    EXPECT_EQ(Both(), std::pair(10, 1));
-    EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
-    for (const auto& [name, bytes] : damaged) EXPECT_EQ(files().contents.at(DamagedName(name)), bytes);
-    for (const auto& [name, bytes] : saved) {
-      if (!name.starts_with("preferences")) EXPECT_EQ(files().contents.at(name), bytes) << name;
-    }
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+    for (const bool isStoppedBeforeTheVersionLands : {false, true}) {
+      SCOPED_TRACE(isStoppedBeforeTheVersionLands);
+      files().contents = saved;
+      std::map<std::string, std::string> damaged;
+      for (const std::string name : {"preferences.json", "preferences_copy.json"})
+        damage(damaged[name] = files().contents.at(name));
+      for (const auto& [name, bytes] : damaged) {
+        files().contents[name] = bytes;
+        if (!isStoppedBeforeTheVersionLands) continue;
+        files().contents[DamagedName(name)] = files().contents.extract(name).mapped();
+      }
+      platform.notes.clear();
+      Launch();
+      EXPECT_EQ(Both(), std::pair(10, 1));
+      EXPECT_EQ(runtime->preferences().Get("VERSION_DATA_MAIN", 0), 67);
+      for (const auto& [name, bytes] : damaged) EXPECT_EQ(files().contents.at(DamagedName(name)), bytes);
+      for (const auto& [name, bytes] : saved) {
+        if (!name.starts_with("preferences")) EXPECT_EQ(files().contents.at(name), bytes) << name;
+      }
+      if (isStoppedBeforeTheVersionLands) {
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+        EXPECT_THAT(platform.notes, testing::Contains(HasSubstr("preferences_damaged.json")));
+      } else {
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+      }
 
-    Launch();
-    EXPECT_EQ(Both(), std::pair(10, 1));
+      Launch();
+      EXPECT_EQ(Both(), std::pair(10, 1));
+    }
   }
 }
 

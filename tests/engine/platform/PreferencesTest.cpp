@@ -66,8 +66,10 @@ TEST(Preferences, BothCopiesDamagedAreKeptAsideAndToldApartFromAFirstStart) {
       EXPECT_EQ(left.size(), damaged.size());
       for (const auto& [name, bytes] : damaged) EXPECT_EQ(left[DamagedName(name)], bytes) << name;
       EXPECT_THAT(platform.errors, ElementsAre(HasSubstr("preferences.json")));
+      EXPECT_TRUE(Preferences(platform.files()).WereDamaged()) << "while nothing was written since";
 
       runtime.preferences().Set("version", 67);
+      EXPECT_FALSE(Preferences(platform.files()).WereDamaged());
       EXPECT_EQ(Preferences(platform.files()).Get("version", 0), 67);
       for (const auto& [name, bytes] : damaged) EXPECT_EQ(left[DamagedName(name)], bytes) << name;
     }
