@@ -76,14 +76,21 @@ std::span<const GraphReader::Value> GraphReader::MembersOf(const Value& link,
 
 }  // namespace detail
 
-// The checksum is that of the same stream with 0 in its place, which the stream read back gives again.
+// The checksum is that of the same stream with 0 in its place, which the stream read back gives again. It
+// covers every name, so only damage to the checksum's own member could pass for a content without one:
+// only a map from before the checksum may lack it.
 void CheckRecords(std::string_view bytes) {
   ObjectGraph graph = ReadObjectStream(bytes);
   ObjectGraph::Object& root = graph.objects[graph.root.object];
-  if (!root.type) return;
-  const auto& members = graph.classes[*root.type].members;
+  if (!root.type) throw StreamError("the root is no record");
+  const ObjectGraph::Class& type = graph.classes[*root.type];
+  const auto& members = type.members;
   const auto check = std::ranges::find(members, detail::kCheck);
-  if (check == members.end()) return;
+  if (check == members.end()) {
+    const ObjectGraph::Class unchecked = detail::UncheckedMapClass("");
+    if (type.name.starts_with(unchecked.name) && members == unchecked.members) return;
+    throw StreamError("the content has no checksum");
+  }
   ObjectGraph::Value& value = root.values[check - members.begin()];
   const std::int64_t written = std::get<std::int64_t>(value);
   value = std::int64_t{0};

@@ -507,6 +507,8 @@ TEST_F(SaveJournalTest, FinishingAJournalKeepsADamagedMainFileAside) {
       {kMain, [](std::string& bytes) { bytes.resize(bytes.size() / 2); }, true},
       // The 15 gems become 14: only the checksum of the whole tells.
       {kMain, [](std::string& bytes) { bytes[bytes.find("\x08\x08\x0f\0\0\0"s) + 2] ^= 0x01; }, false},
+      // The checksum's own name: without it, the content would pass for a map from before the checksum.
+      {kMain, [](std::string& bytes) { bytes[bytes.find("check") + 1] ^= 0x01; }, false},
       {"ArenaSave.bin", [](std::string& bytes) { bytes[bytes.size() / 2] ^= 0x10; }, false},
   };
   for (const auto& [name, damage, isNextThere] : cases) {
