@@ -160,6 +160,10 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   const auto strayUntouched = [&](auto change) {
     return changed([&](SplitMeshInfo& info) { change(info.SUB_trianglesNew); });
   };
+  // And the triangles that replace the cut ones, which the strip keeps beside them.
+  const auto strayReplacing = [&](auto change) {
+    return changed([&](SplitMeshInfo& info) { change(info.SUB_trianglesNew2); });
+  };
   using Lists = std::vector<std::vector<int>>;
   const SplitMeshInfo untouched[] = {
       strayUntouched([](Lists& lists) { lists[0][0] = 1000; }),
@@ -168,6 +172,8 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
       strayUntouched([](Lists& lists) { lists[0].pop_back(); }),
       strayUntouched([](Lists& lists) { lists.push_back(lists[0]); }),
       strayUntouched([](Lists& lists) { lists.clear(); }),
+      strayReplacing([](Lists& lists) { lists[0].pop_back(); }),
+      strayReplacing([](Lists& lists) { lists.push_back(lists[0]); }),
   };
 
   using Finish = void (*)(SplitMeshInfo&);
