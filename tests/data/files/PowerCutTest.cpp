@@ -294,6 +294,7 @@ TEST_F(RealDiskTest, ASaveThatIsNoPlainFileStopsTheGameAndChangesNothing) {
   {
     const PipeEnds otherEnds(pipe);
     Launch();
+    EXPECT_FALSE(otherEnds.WasWaitedFor());
   }
   EXPECT_TRUE(runtime->HasStopped());
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("The game stops"),

@@ -101,14 +101,11 @@ TEST(DiskFiles, ANameHeldByWhatIsNoPlainFileIsRefusedAtOnce) {
     const auto kind = std::filesystem::symlink_status(folder / name).type();
     const PipeEnds otherEnds(folder / "pipe");
     EXPECT_TRUE(files.Exists(name));
-    EXPECT_THROW(files.Read(name), FileError);
+    EXPECT_THAT([&] { files.Read(name); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr((folder / name).string())));
     EXPECT_THROW(files.Write(name, "bytes"), FileError);
     EXPECT_EQ(std::filesystem::symlink_status(folder / name).type(), kind);
-  }
-  try {
-    files.Read("pipe");
-  } catch (const FileError& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr((folder / "pipe").string()));
+    EXPECT_FALSE(otherEnds.WasWaitedFor());
   }
   close(socketEnd);
   std::filesystem::remove_all(folder);
