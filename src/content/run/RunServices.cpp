@@ -28,15 +28,16 @@ void AddCurtain(Node& run) {
 // just below the top bars of the menu and the match, over the league bars and the turn scale: things
 // read rather than touched, above the title of any window.
 void AddDiskFullNotice(Node& run) {
-  constexpr Vec2 kSize{359, 44}, kBelowTheTopBars{0, -106};
+  constexpr float kMargin = 8;
+  constexpr Vec2 kSize{Canvas::kDesignSize.x - 2 * kMargin, 44}, kBelowTheTopBars{0, -108};
   Node& canvas = run.AddChild("DiskFull");
   canvas.Add<Canvas>(kAboveEveryLayer + 1);
   auto& notice = canvas.Add<DiskFullNotice>();
   Node& line = Group(canvas, "Line", Put(Align::Top, kSize, kBelowTheTopBars));
   notice.line = line.Add<CanvasGroup>();
   Node& plate = Panel(line, Fill(), kNavy, 16).node();
-  Icon(plate, Put(Align::Left, {34, 34}, {8, 0}), "icons/disk_full");
-  Label(plate, Fill({48, 0, 14, 0}), "The disk is full: the game is not saved", Heading(15));
+  Icon(plate, Put(Align::Left, {32, 32}, {kMargin, 0}), "icons/disk_full");
+  Label(plate, Fill({48, 0, 16, 0}), "The disk is full: the game is not saved", Heading(15));
 }
 
 }  // namespace
