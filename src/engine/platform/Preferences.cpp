@@ -96,10 +96,13 @@ Preferences::Preferences(Files& files) : files_(files) {
     // Taken for absent, a file that only will not open now would cost the player every save.
     if (failure) std::rethrow_exception(failure);
     wereDamaged_ = copies[0].isThere || copies[1].isThere;
-    if (wereDamaged_) KeepDamagedAside(files, copies);
-    // Else a first start, unless a run kept damaged copies aside and stopped before it wrote any: the
-    // stores' files are still the player's.
-    else wereDamaged_ = WereKeptAside(files);
+    if (wereDamaged_) {
+      KeepDamagedAside(files, copies);
+    } else {
+      // A first start, unless a run kept damaged copies aside and stopped before it wrote any: the
+      // stores' files are still the player's.
+      wereDamaged_ = WereKeptAside(files);
+    }
     return;
   }
   values_ = first ? *first : *second;
