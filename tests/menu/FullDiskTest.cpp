@@ -1,4 +1,4 @@
-#include "data/files/DiskFullNotice.h"
+#include "data/files/NotSavedNotice.h"
 #include "data/files/SaveJournal.h"
 #include "data/savers/CardSaver.h"
 #include "engine/ui/UiQueries.h"
@@ -35,7 +35,7 @@ class FullDisk : public MenuTest {
     EXPECT_TRUE(IsEverythingSaved());
   }
   bool IsShowing(int scene) { return runtime->tree().CurrentSceneIndex() == scene; }
-  Node& Line() { return runtime->tree().Root().GetBelow<DiskFullNotice>().node(); }
+  Node& Line() { return runtime->tree().Root().GetBelow<NotSavedNotice>().node(); }
   // Drawn after every other canvas: the curtain's, the windows' and the notices'.
   bool IsTheLineInFront() {
     const Canvas& line = Line().Get<Canvas>();

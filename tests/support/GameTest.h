@@ -39,10 +39,12 @@ class GameTest : public RuntimeTest {
   IDataMainManager& Progress() { return Service<IDataMainManager>(); }
 
   // The line that the game shows, whole, while the disk has no room for a save.
-  static bool SaysTheDiskIsFull() {
-    return std::ranges::any_of(VisibleTexts(), [](const VisibleText& seen) {
-      return seen.text == "The disk is full: the game is not saved" && !seen.isCut;
-    });
+  static bool SaysTheDiskIsFull() { return Shows("The disk is full: the game is not saved"); }
+  // The line that it shows while the disk refuses a save for another reason.
+  static bool SaysTheGameCannotSave() { return Shows("The game cannot save: the disk refuses to write"); }
+  static bool Shows(std::string_view text) {
+    return std::ranges::any_of(VisibleTexts(),
+                               [&](const VisibleText& seen) { return seen.text == text && !seen.isCut; });
   }
 };
 

@@ -2,7 +2,7 @@
 
 #include "content/run/Stores.h"
 #include "content/theme/Widgets.h"
-#include "data/files/DiskFullNotice.h"
+#include "data/files/NotSavedNotice.h"
 #include "framework/scenes/LoadingScreen.h"
 #include "menu/begin/SceneBegin_C.h"
 
@@ -27,17 +27,19 @@ void AddCurtain(Node& run) {
 // Above the curtain too, which stays closed while a first start cannot write. On a tall screen it lies
 // just below the top bars of the menu and the match, over the league bars and the turn scale: things
 // read rather than touched, above the title of any window.
-void AddDiskFullNotice(Node& run) {
+void AddNotSavedNotice(Node& run) {
   constexpr float kMargin = 8;
   constexpr Vec2 kSize{Canvas::kDesignSize.x - 2 * kMargin, 44}, kBelowTheTopBars{0, -108};
-  Node& canvas = run.AddChild("DiskFull");
+  Node& canvas = run.AddChild("NotSaved");
   canvas.Add<Canvas>(kAboveEveryLayer + 1);
-  auto& notice = canvas.Add<DiskFullNotice>();
+  auto& notice = canvas.Add<NotSavedNotice>();
+  notice.noRoomText = "The disk is full: the game is not saved";
+  notice.refusedText = "The game cannot save: the disk refuses to write";
   Node& line = Group(canvas, "Line", Put(Align::Top, kSize, kBelowTheTopBars));
   notice.line = line.Add<CanvasGroup>();
   Node& plate = Panel(line, Fill(), kNavy, 16).node();
-  Icon(plate, Put(Align::Left, {32, 32}, {kMargin, 0}), "icons/disk_full");
-  Label(plate, Fill({48, 0, 16, 0}), "The disk is full: the game is not saved", Heading(15));
+  Icon(plate, Put(Align::Left, {32, 32}, {kMargin, 0}), "icons/not_saved");
+  notice.words = Label(plate, Fill({48, 0, 16, 0}), notice.noRoomText, Heading(15));
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ Template RunServices(Tables tables) {
             AddStores(run, tables);
             run.Add<SceneManager>();
             AddCurtain(run);
-            AddDiskFullNotice(run);
+            AddNotSavedNotice(run);
           }};
 }
 

@@ -54,8 +54,10 @@ class SaveJournal : public System {
   bool IsSaved() const { return waiting_.empty() && !arePreferencesWaiting_; }
   // A SaveTogether is open.
   bool IsHolding() const { return holds_ > 0; }
-  // What waits was last refused for want of room, which the player can make.
-  bool IsWaitingForRoom() const { return isOutOfRoom_ && !IsSaved(); }
+  // What waits was refused by the disk, and is tried again.
+  bool IsRefused() const { return isRefused_ && !IsSaved(); }
+  // It was last refused for want of room, which the player can make.
+  bool IsWaitingForRoom() const { return isOutOfRoom_ && IsRefused(); }
 
   void Enlist(SavedStore& store) { stores_.push_back(&store); }
   void Delist(SavedStore& store) { std::erase(stores_, &store); }

@@ -97,8 +97,8 @@ TEST_F(FullDiskTest, AVersionKeyThatCouldNotBeWrittenIsTriedAgainByItself) {
 }
 
 // Room on a disk is what a player can make; a failing disk is beyond them. So only a refusal for want of
-// room counts as a full disk, for as long as something waits, and a group that waits to land together
-// after it is none.
+// room counts as a full disk, though every refusal counts as one, for as long as something waits; a group
+// that waits to land together after it is neither.
 TEST_F(FullDiskTest, OnlyASaveRefusedForWantOfRoomWaitsForRoom) {
   runtime.reset();
   auto& files =
@@ -113,14 +113,15 @@ TEST_F(FullDiskTest, OnlyASaveRefusedForWantOfRoomWaitsForRoom) {
     progress.SetDataMain(DataMainPeremen::Meta_Gem, 20, true);
     Seconds(2.5);
     EXPECT_EQ(journal.IsWaitingForRoom(), isFull);
+    EXPECT_TRUE(journal.IsRefused());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("DataMain.bin was not saved")));
     files.disk.writeError = 0;
     Seconds(1.1);
     EXPECT_TRUE(IsEverythingSaved());
-    EXPECT_FALSE(journal.IsWaitingForRoom());
+    EXPECT_FALSE(journal.IsWaitingForRoom() || journal.IsRefused());
     SaveTogether together;
     progress.SetDataMain(DataMainPeremen::Meta_Gem, 30, true);
-    EXPECT_FALSE(journal.IsWaitingForRoom());
+    EXPECT_FALSE(journal.IsWaitingForRoom() || journal.IsRefused());
   }
 }
 
