@@ -121,6 +121,7 @@ void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit ko
 
 void Fun_Mesh::IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(multiplication);
   for (Vec3& vertex : info.vertices) vertex[kordinataSplit] *= multiplication;
 }
 

@@ -1,8 +1,8 @@
 // The routines that read a mesh into the working record, finish what a one-side cut left open, and
 // write the record out again. Only positions, triangles and texture coordinates make the trip. What the
-// last cut left that names a vertex or an edge the record does not hold, a point or a value that is not
-// a finite number, or an axis that is none of the three, throws OutOfRangeError before anything changes,
-// and a writer that refuses a record leaves its mesh as it was.
+// last cut left that names a vertex or an edge the record does not hold, a point, a value or a factor
+// that is not a finite number, or an axis that is none of the three, throws OutOfRangeError before
+// anything changes, and a writer that refuses a record leaves its mesh as it was.
 #pragma once
 
 #include "kits/cutting/SplitMeshInfo.h"

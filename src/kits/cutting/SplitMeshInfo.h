@@ -26,7 +26,7 @@ inline KordinataSplit CheckedAxis(KordinataSplit axis) {
   return axis;
 }
 
-// A plane or a corner that is no number, or is infinite, would spread NaN into every point
+// A plane, a factor or a corner that is no number, or is infinite, would spread NaN into every point
 // built from it, or empty a side without a word. Refused as an axis is.
 inline float CheckedFinite(float value) {
   if (!std::isfinite(value))

@@ -234,8 +234,8 @@ TEST_F(Cutting, AnAxisThatIsNoneOfTheThreeIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
 }
 
-// A plane or a corner that is no number, or infinite, would empty both sides of a cut, or spread into
-// every vertex and texture coordinate built from it.
+// A plane, a factor or a corner that is no number, or infinite, would empty both sides of a cut or the
+// whole of a box, or spread into every vertex and texture coordinate built from it.
 TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
   const SplitMeshInfo whole = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
   SplitMeshInfo cut = whole;
@@ -253,6 +253,20 @@ TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
          [](SplitMeshInfo& info) { Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2), Vec3(2)); }},
         {&badRim, [](SplitMeshInfo& info) { Fun_Mesh::Fill_hole(info, YYY); }},
         {&badRim, [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); }},
+        {&whole, [&](SplitMeshInfo& info) { Fun_Mesh::IncreaseCoordinate(info, YYY, bad); }},
+        {&whole,
+         [&](SplitMeshInfo& info) {
+           Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2, bad, -2), Vec3(2));
+         }},
+        {&whole,
+         [&](SplitMeshInfo& info) {
+           Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2), Vec3(2, 2, bad));
+         }},
+        {&whole,
+         [&](SplitMeshInfo& info) { Fun_CatMesh::PointXZ_onlyOldVertices(info, Vec3(bad, 0, 0), 1); }},
+        {&whole,
+         [&](SplitMeshInfo& info) { Fun_CatMesh::PointXZ_onlyOldVertices(info, Vec3(0, 0, bad), 1); }},
+        {&whole, [&](SplitMeshInfo& info) { Fun_CatMesh::PointXZ_onlyOldVertices(info, kZero, bad); }},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       SCOPED_TRACE(i);
@@ -284,6 +298,22 @@ TEST_F(Cutting, ARefusedCutLeavesNoPieceAndTheTargetAsItWas) {
     EXPECT_EQ(MeshOf(target.node()).SubMeshes(), mesh->SubMeshes());
     EXPECT_EQ(shape.Fingerprint(), shapeBefore);
     EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
+  }
+
+  // The quake's column goes through the same box, and leaves the new object as it was.
+  Node& ground = LoadTarget(SphereMesh()).node();
+  Node& column = Instantiate(scene->Get<SplitManager>().Template_PieceFood, *scene);
+  auto& quake = scene->Get<SplitManager_Earthquake3d>();
+  quake.NewMesh(ground, column, kZero, 0.6f);
+  const std::uint64_t look = MeshOf(column).Fingerprint();
+  const std::uint64_t shape = column.Get<MeshCollider>().GetMesh().Fingerprint();
+  for (const float bad : {NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(bad, 0, 0), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(0, 0, bad), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, kZero, bad), OutOfRangeError);
+    EXPECT_EQ(MeshOf(column).Fingerprint(), look);
+    EXPECT_EQ(column.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
   }
 }
 
