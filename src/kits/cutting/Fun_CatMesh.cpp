@@ -16,7 +16,7 @@ std::span<const int> TrianglesOf(const SplitMeshInfo& info, const SubMesh& range
 // A record may have been filled by hand. Checked once, before anything of it changes, so that a refused
 // record stays as it was and the cut reads corners freely.
 void CheckRangesAndCorners(const SplitMeshInfo& info) {
-  if (info.uv.size() < info.vertices.size()) throw OutOfRangeError("a vertex has no texture coordinate");
+  info.CheckTextured();
   info.CheckFinite();
   for (const SubMesh& range : info.subMesh) {
     if (range.start < 0 || range.count < 0 || range.count > std::ssize(info.triangles) - range.start)

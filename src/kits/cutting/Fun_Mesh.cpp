@@ -76,6 +76,7 @@ SplitMeshInfo Fun_Mesh::Write_SplitMeshInfo(const Mesh& from_Mesh) {
 
 void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
+  info.CheckTextured();
   info.CheckFinite();
   CheckCutEdges(info);
   const std::vector<int> rim = RimOf(info);
@@ -108,6 +109,7 @@ void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, fl
 
 void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
+  info.CheckTextured();
   info.CheckFinite();
   CheckSideLists(info);
   std::vector<int> strip;

@@ -77,6 +77,11 @@ struct SplitMeshInfo {
     for (const Vec3& vertex : vertices) CheckedFinite(vertex);
   }
 
+  // A vertex appended with its texture coordinate would otherwise take one that belongs to another.
+  void CheckTextured() const {
+    if (uv.size() < vertices.size()) throw OutOfRangeError("a vertex has no texture coordinate");
+  }
+
   void AppendSubMesh(const std::vector<int>& indices) {
     subMesh.push_back({static_cast<int>(triangles.size()), static_cast<int>(indices.size())});
     triangles.insert(triangles.end(), indices.begin(), indices.end());

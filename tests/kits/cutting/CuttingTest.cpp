@@ -155,6 +155,9 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   const SplitMeshInfo straySecond = changed([&](SplitMeshInfo& info) {
     info.HOLE_trianglesOld_1_1_0.back() = {k1, unlinked, l};
   });
+  // The cap and the strip append vertices with their texture coordinates, which would then pair off
+  // with the wrong ones.
+  const SplitMeshInfo untextured = changed([](SplitMeshInfo& info) { info.uv.pop_back(); });
   // The untouched triangles that the strip leaves in their sub-meshes. A number just past the vertices
   // would name the strip's first copy once it is made.
   const auto strayUntouched = [&](auto change) {
@@ -181,8 +184,9 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   const Finish press = [](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, 0.25f); };
   const Finish strip = [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); };
   std::vector<std::pair<const SplitMeshInfo*, Finish>> cases{
-      {&stale, cap},    {&stale, press},    {&stale, strip},    {&strayTriangle, cap},
-      {&strayRim, cap}, {&strayRim, press}, {&strayFirst, cap}, {&straySecond, cap},
+      {&stale, cap},      {&stale, press},      {&stale, strip},    {&strayTriangle, cap},
+      {&strayRim, cap},   {&strayRim, press},   {&strayFirst, cap}, {&straySecond, cap},
+      {&untextured, cap}, {&untextured, strip},
   };
   for (const SplitMeshInfo& given : untouched) cases.emplace_back(&given, strip);
   for (std::size_t i = 0; i < cases.size(); ++i) {
