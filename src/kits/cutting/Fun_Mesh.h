@@ -24,6 +24,8 @@ void CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSpl
 
 void IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication);
 
+// Refuses a corner without a position, and a range outside the index list or one that splits a
+// triangle.
 void Creat_mesh(const SplitMeshInfo& info, Mesh& To_mesh);
 
 }  // namespace Fun_Mesh

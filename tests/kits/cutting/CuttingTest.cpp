@@ -322,11 +322,24 @@ TEST_F(Cutting, ARefusedCutLeavesNoPieceAndTheTargetAsItWas) {
 }
 
 TEST_F(Cutting, AWriterThatRefusesARecordLeavesItsMeshAsItWas) {
-  SplitMeshInfo broken = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  const SplitMeshInfo whole = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  SplitMeshInfo broken = whole, splitStart = whole, splitCount = whole;
   broken.triangles.back() = static_cast<int>(broken.vertices.size());
-  for (const auto write : {&Fun_Mesh::Creat_mesh, &Fun_Collider::Creat_meshCollider_light}) {
+  // The collider is written as one list, so only the render mesh reads the ranges.
+  splitStart.subMesh = {{1, 33}};
+  splitCount.subMesh = {{0, 18}, {18, 17}};
+  using Write = void (*)(const SplitMeshInfo&, Mesh&);
+  const std::pair<const SplitMeshInfo*, Write> cases[] = {
+      {&broken, &Fun_Mesh::Creat_mesh},
+      {&broken, &Fun_Collider::Creat_meshCollider_light},
+      {&splitStart, &Fun_Mesh::Creat_mesh},
+      {&splitCount, &Fun_Mesh::Creat_mesh},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [given, write] = cases[i];
     Mesh mesh = *SphereMesh();
-    EXPECT_THROW(write(broken, mesh), OutOfRangeError);
+    EXPECT_THROW(write(*given, mesh), OutOfRangeError);
     EXPECT_EQ(mesh.Fingerprint(), SphereMesh()->Fingerprint());
     EXPECT_EQ(mesh.SubMeshes(), SphereMesh()->SubMeshes());
   }
