@@ -60,6 +60,10 @@ Renumbering CopyForFace(SplitMeshInfo& info, const std::vector<int>& vertices, K
   return copies;
 }
 
+// Half the way from the low corner: adding the corners first would overflow for a rim near the largest
+// float.
+Vec3 Middle(const Bounds& box) { return box.min + (box.max - box.min) * 0.5f; }
+
 // In the order they were built.
 std::vector<int> RimOf(const SplitMeshInfo& info) {
   std::vector<int> rim;
@@ -83,7 +87,7 @@ void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   std::vector<int> cap;
   if (!rim.empty()) {
     const Bounds box = BoxAround(info, rim);
-    const int centre = info.AppendVertex(box.Center(), {0.5f, 0.5f});
+    const int centre = info.AppendVertex(Middle(box), {0.5f, 0.5f});
     const Renumbering copies = CopyForFace(info, rim, kordinataSplit);
     const auto on = [&](int survivor, int lost) {
       return copies.at(info.HOLE_dic_granOld_newN.at({survivor, lost}));

@@ -104,6 +104,23 @@ TEST_F(Cutting, AnEdgeToACornerOutOfReachEndsOnThatCorner) {
   EXPECT_THAT(info.triangles, testing::ElementsAre(0, 1, 2));
 }
 
+// The rim of this cut lies near the largest float, where the sum of its corners is infinite.
+TEST_F(Cutting, ACapsCentreLiesWithinItsRimAlsoNearTheLargestFloat) {
+  const Vec3 far(0, 3.4e38f, 0);
+  SplitMeshInfo info =
+      Fun_Mesh::Write_SplitMeshInfo(Mesh::Shaded({kZero, kRight, far}, std::vector<Vec2>(3), {0, 1, 2}));
+  Fun_CatMesh::OneSide_newVertices(info, YYY, 3e38f, false);
+  ASSERT_EQ(info.vertices.size(), 4u);
+  Bounds rim{info.vertices[2], info.vertices[2]};
+  rim.Encapsulate(info.vertices[3]);
+  Fun_Mesh::Fill_hole(info, YYY);
+  const Vec3 centre = info.vertices[4];
+  for (int axis = XXX; axis <= ZZZ; ++axis) {
+    EXPECT_GE(centre[axis], rim.min[axis]) << axis;
+    EXPECT_LE(centre[axis], rim.max[axis]) << axis;
+  }
+}
+
 // A record may be filled by hand, and a range filter renumbers the vertices without touching what the
 // cut before it left for the cap and the strip.
 TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
