@@ -297,6 +297,22 @@ TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
       EXPECT_TRUE(SameBits(info, *given));
     }
   }
+
+  // The quake's column goes through the same box, and leaves the new object as it was.
+  Node& ground = LoadTarget(SphereMesh()).node();
+  Node& column = Instantiate(scene->Get<SplitManager>().Template_PieceFood, *scene);
+  auto& quake = scene->Get<SplitManager_Earthquake3d>();
+  quake.NewMesh(ground, column, kZero, 0.6f);
+  const std::uint64_t look = MeshOf(column).Fingerprint();
+  const std::uint64_t shape = column.Get<MeshCollider>().GetMesh().Fingerprint();
+  for (const float bad : {NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(bad, 0, 0), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(0, 0, bad), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, kZero, bad), OutOfRangeError);
+    EXPECT_EQ(MeshOf(column).Fingerprint(), look);
+    EXPECT_EQ(column.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
+  }
 }
 
 // The piece is made only once the cut is accepted.
@@ -380,6 +396,49 @@ TEST_F(Cutting, CrushesCopyOrKeepASide) {
   runtime->input().PostKey('m');
   Frames();
   EXPECT_NEAR(VolumeOf(MeshOf(target.node())), 1.5 * 1.2 * 2, 1e-3);
+}
+
+// The bump would write the positions it began with over the change, or fail at every step once the
+// mesh has more vertices than those.
+TEST_F(Cutting, AMeshChangedDuringABumpKeepsTheChangeAndMayBumpAgain) {
+  // Near the top of the raised sphere, so that the cut keeps nearly all and adds a cap.
+  constexpr float kCutToMore = 2.9f;
+  const std::pair<const char*, std::function<void(SplitTarget&)>> changes[] = {
+      {"a cut to fewer vertices",
+       [&](SplitTarget& target) { ASSERT_TRUE(Cutter().Crush_3pieceMain(target, YYY, 0)); }},
+      {"a cut to more vertices",
+       [&](SplitTarget& target) {
+         const std::size_t before = MeshOf(target.node()).Positions().size();
+         ASSERT_TRUE(Cutter().Crush_3pieceMain(target, YYY, kCutToMore));
+         ASSERT_GT(MeshOf(target.node()).Positions().size(), before);
+       }},
+      {"another mesh", [](SplitTarget& target) { target.Get_MeshFilter().SetMesh(CubeMesh()); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    SplitTarget& target = LoadTarget(SphereMesh());
+    Node& ground = target.node();
+    auto& quake = scene->Get<SplitManager_Earthquake3d>();
+    const auto bump = [&] { quake.NewMesh_Anim(ground, kZero, 3, 2, 1, Curve::Linear(0, 1)); };
+    bump();
+    Seconds(0.05);
+    change(target);
+    const std::vector<Vec3> changed = MeshOf(ground).Positions();
+    const std::uint64_t look = MeshOf(ground).Fingerprint();
+    const std::uint64_t shape = ground.Get<MeshCollider>().GetMesh().Fingerprint();
+    Seconds(1);
+    EXPECT_EQ(MeshOf(ground).Fingerprint(), look);
+    EXPECT_EQ(ground.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    bump();
+    Seconds(0.1);
+    const float top = std::ranges::max(changed, {}, [](const Vec3& point) { return point.y; }).y;
+    EXPECT_GT(MeshOf(ground).LocalBounds().max.y, top + 1);
+    EXPECT_NEAR(ground.Get<MeshCollider>().LocalBounds().max.y, MeshOf(ground).LocalBounds().max.y, 1e-4);
+    Seconds(0.9);
+    EXPECT_EQ(MeshOf(ground).Positions(), changed);
+  }
 }
 
 TEST_F(Cutting, AQuakeRaisesABumpThatSettles) {
