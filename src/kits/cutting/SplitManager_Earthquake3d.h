@@ -14,7 +14,8 @@ namespace Kernova {
 
 class ISplitManager_Earthquake3d {
  public:
-  // The new object's mesh and collider become the upright column of half-width `width`.
+  // The new object's mesh and collider become the upright column of half-width `width`. A centre or a
+  // width that is not a finite number throws OutOfRangeError, and the new object stays as it was.
   virtual void NewMesh(Node& GOB_oldMesh, Node& GOB_newMesh, const Vec3& pointCentr, float width) = 0;
   // The curve gives the bump's profile, from its rim at time 0 to its middle at time 1. A bump still
   // under way stays as it stands. A bump whose mesh is cut, rewritten or replaced while it runs stops
