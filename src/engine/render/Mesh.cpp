@@ -75,6 +75,7 @@ void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
     if (start < 0 || count < 0 || count > std::ssize(indices_) - start) {
       throw OutOfRangeError("a sub-mesh reaches outside the index list");
     }
+    if (start % 3 != 0 || count % 3 != 0) throw OutOfRangeError("a sub-mesh splits a triangle");
   }
   subMeshes_ = std::move(subMeshes);
 }

@@ -67,7 +67,8 @@ class Mesh {
   // Makes the whole list one sub-mesh. Throws OutOfRangeError for an index without a position or a
   // broken triangle.
   void SetIndices(std::vector<int> indices);
-  // Throws OutOfRangeError for a range outside the index list.
+  // Throws OutOfRangeError for a range outside the index list, or one that starts or ends in the
+  // middle of a triangle.
   void SetSubMeshes(std::vector<SubMesh> subMeshes);
 
   // Each vertex gets the mean normal of the triangles that share it, weighted by their areas.

@@ -16,7 +16,7 @@ std::span<const int> TrianglesOf(const SplitMeshInfo& info, const SubMesh& range
 // A record may have been filled by hand. Checked once, before anything of it changes, so that a refused
 // record stays as it was and the cut reads corners freely.
 void CheckRangesAndCorners(const SplitMeshInfo& info) {
-  if (info.uv.size() < info.vertices.size()) throw OutOfRangeError("a vertex has no texture coordinate");
+  info.CheckTextured();
   info.CheckFinite();
   for (const SubMesh& range : info.subMesh) {
     if (range.start < 0 || range.count < 0 || range.count > std::ssize(info.triangles) - range.start)
@@ -95,11 +95,14 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordin
 }
 
 void Fun_CatMesh::Diapozon_onlyOldVertices(SplitMeshInfo& info, const Vec3& OtDoMin, const Vec3& OtDoMax) {
+  CheckedFinite(OtDoMin);
+  CheckedFinite(OtDoMax);
   CheckRangesAndCorners(info);
   KeepVertices(info, SplitMeshInfo(info), OtDoMin, OtDoMax);
   info.ReplaceSubMeshes(info.SUB_trianglesNew);
 }
 
+// A centre or a width that is not finite makes a box corner so, which the filter refuses.
 void Fun_CatMesh::PointXZ_onlyOldVertices(SplitMeshInfo& info, const Vec3& pointCen, float valueSplit) {
   const Vec3 foot(pointCen.x, 0, pointCen.z), reach(valueSplit, kColumnReach, valueSplit);
   Diapozon_onlyOldVertices(info, foot - reach, foot + reach);

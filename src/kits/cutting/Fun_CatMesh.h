@@ -1,7 +1,8 @@
 // The routines that take a mesh apart: by a plane, building new vertices where edges cross it, or by a
 // box, keeping whole triangles only. A vertex survives when it lies strictly inside what is kept. A
-// record whose ranges or corners name what it does not hold, a point or a plane that is not a finite
-// number, or an axis that is none of the three, throws OutOfRangeError and leaves the record as it was.
+// record whose ranges or corners name what it does not hold, or whose vertices outnumber its texture
+// coordinates, a vertex, plane, box corner, centre or width that is not a finite number, or an axis
+// that is none of the three, throws OutOfRangeError and leaves the record as it was.
 #pragma once
 
 #include <span>
@@ -16,7 +17,7 @@ namespace Fun_CatMesh {
 void OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit,
                          bool isRestRight);
 void Diapozon_onlyOldVertices(SplitMeshInfo& info, const Vec3& OtDoMin, const Vec3& OtDoMax);
-// Keeps an upright square column of half-width `valueSplit`.
+// Keeps an upright square column of half-width `valueSplit`. The centre's height is not read.
 void PointXZ_onlyOldVertices(SplitMeshInfo& info, const Vec3& pointCen, float valueSplit);
 
 }  // namespace Fun_CatMesh

@@ -60,6 +60,10 @@ Renumbering CopyForFace(SplitMeshInfo& info, const std::vector<int>& vertices, K
   return copies;
 }
 
+// Half the way from the low corner: adding the corners first would overflow for a rim near the largest
+// float.
+Vec3 Middle(const Bounds& box) { return box.min + (box.max - box.min) * 0.5f; }
+
 // In the order they were built.
 std::vector<int> RimOf(const SplitMeshInfo& info) {
   std::vector<int> rim;
@@ -76,13 +80,14 @@ SplitMeshInfo Fun_Mesh::Write_SplitMeshInfo(const Mesh& from_Mesh) {
 
 void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
+  info.CheckTextured();
   info.CheckFinite();
   CheckCutEdges(info);
   const std::vector<int> rim = RimOf(info);
   std::vector<int> cap;
   if (!rim.empty()) {
     const Bounds box = BoxAround(info, rim);
-    const int centre = info.AppendVertex(box.Center(), {0.5f, 0.5f});
+    const int centre = info.AppendVertex(Middle(box), {0.5f, 0.5f});
     const Renumbering copies = CopyForFace(info, rim, kordinataSplit);
     const auto on = [&](int survivor, int lost) {
       return copies.at(info.HOLE_dic_granOld_newN.at({survivor, lost}));
@@ -108,6 +113,7 @@ void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, fl
 
 void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
+  info.CheckTextured();
   info.CheckFinite();
   CheckSideLists(info);
   std::vector<int> strip;
@@ -121,6 +127,7 @@ void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit ko
 
 void Fun_Mesh::IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication) {
   CheckedAxis(kordinataSplit);
+  CheckedFinite(multiplication);
   for (Vec3& vertex : info.vertices) vertex[kordinataSplit] *= multiplication;
 }
 

@@ -1,5 +1,7 @@
 #include "kits/cutting/SplitManager_Earthquake3d.h"
 
+#include <cstring>
+
 #include "engine/tween/Tweens.h"
 #include "framework/utilities/Matt.h"
 #include "kits/cutting/Fun_CatMesh.h"
@@ -20,9 +22,10 @@ void SplitManager_Earthquake3d::NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCe
                                              float height, float dur, const Curve& widthCurve) {
   constexpr float kRisingShare = 0.1f;
   mySequence.Kill();
-  from_Mesh = GOB_Mesh.Get<MeshHolder>().OwnMesh();
+  meshHolder = GOB_Mesh.Get<MeshHolder>();
+  from_Mesh = meshHolder->OwnMesh();
   meshCollider = GOB_Mesh.Get<MeshCollider>();
-  verticesBase = from_Mesh->Positions();
+  verticesBase = verticesNow = from_Mesh->Positions();
   forceWhere.clear();
   for (const Vec3& vertex : verticesBase) {
     const float distance = Length(Matt::Vector2_XZ(vertex - pointCentr));
@@ -35,11 +38,26 @@ void SplitManager_Earthquake3d::NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCe
                    .OwnedBy(GOB_Mesh);
 }
 
+// Bit for bit, so that nothing but a change of the mesh tells them apart.
+bool SplitManager_Earthquake3d::HoldsWhatWasWritten() const {
+  if (!meshHolder || meshHolder->GetMesh() != from_Mesh) return false;
+  const std::vector<Vec3>& positions = from_Mesh->Positions();
+  return positions.size() == verticesNow.size() &&
+         std::memcmp(positions.data(), verticesNow.data(), sizeof(Vec3) * positions.size()) == 0;
+}
+
+// A change made to the mesh between two steps, such as a cut, is kept: the bump would write the old
+// positions back over it, and could no longer fit a mesh that gained vertices. The sequence only
+// stops here; the tween player takes it back once the frame's steps are over.
 void SplitManager_Earthquake3d::SetAnim(float forceTime) {
+  if (!HoldsWhatWasWritten()) {
+    mySequence.Kill();
+    return;
+  }
   MeshCollider& collider = *meshCollider;
-  std::vector<Vec3> verticesNow = verticesBase;
+  verticesNow = verticesBase;
   for (std::size_t i = 0; i < verticesNow.size(); ++i) verticesNow[i].y += forceTime * forceWhere[i];
-  from_Mesh->SetPositions(std::move(verticesNow));
+  from_Mesh->SetPositions(verticesNow);
   from_Mesh->RecomputeNormals();
   collider.SetMesh(*from_Mesh);
 }

@@ -14,10 +14,12 @@ namespace Kernova {
 
 class ISplitManager_Earthquake3d {
  public:
-  // The new object's mesh and collider become the upright column of half-width `width`.
+  // The new object's mesh and collider become the upright column of half-width `width`. A centre or a
+  // width that is not a finite number throws OutOfRangeError, and the new object stays as it was.
   virtual void NewMesh(Node& GOB_oldMesh, Node& GOB_newMesh, const Vec3& pointCentr, float width) = 0;
   // The curve gives the bump's profile, from its rim at time 0 to its middle at time 1. A bump still
-  // under way stays as it stands.
+  // under way stays as it stands. A bump whose mesh is cut, rewritten or replaced while it runs stops
+  // there, and leaves the mesh and its collider as they were made.
   virtual void NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCentr, float width, float height, float dur,
                             const Curve& widthCurve) = 0;
 
@@ -34,9 +36,13 @@ class SplitManager_Earthquake3d : public AbstractService<ISplitManager_Earthquak
   void SetAnim(float forceTime);
 
  private:
+  bool HoldsWhatWasWritten() const;
+
   std::vector<Vec3> verticesBase;
+  std::vector<Vec3> verticesNow;  // what the last step wrote
   std::vector<float> forceWhere;
   std::shared_ptr<Mesh> from_Mesh;
+  Ref<MeshHolder> meshHolder;
   Tween mySequence;
   Ref<MeshCollider> meshCollider;
 };

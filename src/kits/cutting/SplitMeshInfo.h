@@ -26,7 +26,7 @@ inline KordinataSplit CheckedAxis(KordinataSplit axis) {
   return axis;
 }
 
-// A plane or a corner that is no number, or is infinite, would spread NaN into every point
+// A plane, a factor or a corner that is no number, or is infinite, would spread NaN into every point
 // built from it, or empty a side without a word. Refused as an axis is.
 inline float CheckedFinite(float value) {
   if (!std::isfinite(value))
@@ -75,6 +75,11 @@ struct SplitMeshInfo {
 
   void CheckFinite() const {
     for (const Vec3& vertex : vertices) CheckedFinite(vertex);
+  }
+
+  // A vertex appended with its texture coordinate would otherwise take one that belongs to another.
+  void CheckTextured() const {
+    if (uv.size() < vertices.size()) throw OutOfRangeError("a vertex has no texture coordinate");
   }
 
   void AppendSubMesh(const std::vector<int>& indices) {

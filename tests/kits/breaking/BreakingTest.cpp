@@ -82,13 +82,11 @@ TEST_F(Breaking, APieceHasARaggedEdgeBackFacesAndTrueExtremes) {
 TEST_F(Breaking, APieceOfAMalformedMeshIsRefused) {
   const std::vector<Vec3> square{kZero, kUp, kUp + kRight, kRight};
   const std::vector<int> triangles{0, 1, 2, 0, 2, 3};
-  for (const Mesh& mesh : {
-           Mesh::Shaded(square, std::vector<Vec2>(4), triangles, {{0, 4}, {4, 2}}),  // a split triangle
-           Mesh::Shaded(square, {}, triangles),                                      // no texture
-       }) {
-    EXPECT_THROW(CreatMesh(mesh, {0, 1, 2, 3}, Razrezaem::rovno_5, TypeBackWall::thin, true, 0.2f),
-                 OutOfRangeError);
-  }
+  // A range that splits a triangle is already refused by the mesh itself.
+  EXPECT_THROW(Mesh::Shaded(square, std::vector<Vec2>(4), triangles, {{0, 4}, {4, 2}}), OutOfRangeError);
+  const Mesh untextured = Mesh::Shaded(square, {}, triangles);
+  EXPECT_THROW(CreatMesh(untextured, {0, 1, 2, 3}, Razrezaem::rovno_5, TypeBackWall::thin, true, 0.2f),
+               OutOfRangeError);
 }
 
 TEST_F(Breaking, FragmentsCoverWhatLeftTheRemainder) {

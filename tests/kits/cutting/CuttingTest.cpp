@@ -104,6 +104,23 @@ TEST_F(Cutting, AnEdgeToACornerOutOfReachEndsOnThatCorner) {
   EXPECT_THAT(info.triangles, testing::ElementsAre(0, 1, 2));
 }
 
+// The rim of this cut lies near the largest float, where the sum of its corners is infinite.
+TEST_F(Cutting, ACapsCentreLiesWithinItsRimAlsoNearTheLargestFloat) {
+  const Vec3 far(0, 3.4e38f, 0);
+  SplitMeshInfo info =
+      Fun_Mesh::Write_SplitMeshInfo(Mesh::Shaded({kZero, kRight, far}, std::vector<Vec2>(3), {0, 1, 2}));
+  Fun_CatMesh::OneSide_newVertices(info, YYY, 3e38f, false);
+  ASSERT_EQ(info.vertices.size(), 4u);
+  Bounds rim{info.vertices[2], info.vertices[2]};
+  rim.Encapsulate(info.vertices[3]);
+  Fun_Mesh::Fill_hole(info, YYY);
+  const Vec3 centre = info.vertices[4];
+  for (int axis = XXX; axis <= ZZZ; ++axis) {
+    EXPECT_GE(centre[axis], rim.min[axis]) << axis;
+    EXPECT_LE(centre[axis], rim.max[axis]) << axis;
+  }
+}
+
 // A record may be filled by hand, and a range filter renumbers the vertices without touching what the
 // cut before it left for the cap and the strip.
 TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
@@ -155,6 +172,9 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   const SplitMeshInfo straySecond = changed([&](SplitMeshInfo& info) {
     info.HOLE_trianglesOld_1_1_0.back() = {k1, unlinked, l};
   });
+  // The cap and the strip append vertices with their texture coordinates, which would then pair off
+  // with the wrong ones.
+  const SplitMeshInfo untextured = changed([](SplitMeshInfo& info) { info.uv.pop_back(); });
   // The untouched triangles that the strip leaves in their sub-meshes. A number just past the vertices
   // would name the strip's first copy once it is made.
   const auto strayUntouched = [&](auto change) {
@@ -181,8 +201,9 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   const Finish press = [](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, 0.25f); };
   const Finish strip = [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); };
   std::vector<std::pair<const SplitMeshInfo*, Finish>> cases{
-      {&stale, cap},    {&stale, press},    {&stale, strip},    {&strayTriangle, cap},
-      {&strayRim, cap}, {&strayRim, press}, {&strayFirst, cap}, {&straySecond, cap},
+      {&stale, cap},      {&stale, press},      {&stale, strip},    {&strayTriangle, cap},
+      {&strayRim, cap},   {&strayRim, press},   {&strayFirst, cap}, {&straySecond, cap},
+      {&untextured, cap}, {&untextured, strip},
   };
   for (const SplitMeshInfo& given : untouched) cases.emplace_back(&given, strip);
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -234,8 +255,8 @@ TEST_F(Cutting, AnAxisThatIsNoneOfTheThreeIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
 }
 
-// A plane or a corner that is no number, or infinite, would empty both sides of a cut, or spread into
-// every vertex and texture coordinate built from it.
+// A plane, a factor or a corner that is no number, or infinite, would empty both sides of a cut or the
+// whole of a box, or spread into every vertex and texture coordinate built from it.
 TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
   const SplitMeshInfo whole = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
   SplitMeshInfo cut = whole;
@@ -253,6 +274,20 @@ TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
          [](SplitMeshInfo& info) { Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2), Vec3(2)); }},
         {&badRim, [](SplitMeshInfo& info) { Fun_Mesh::Fill_hole(info, YYY); }},
         {&badRim, [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); }},
+        {&whole, [&](SplitMeshInfo& info) { Fun_Mesh::IncreaseCoordinate(info, YYY, bad); }},
+        {&whole,
+         [&](SplitMeshInfo& info) {
+           Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2, bad, -2), Vec3(2));
+         }},
+        {&whole,
+         [&](SplitMeshInfo& info) {
+           Fun_CatMesh::Diapozon_onlyOldVertices(info, Vec3(-2), Vec3(2, 2, bad));
+         }},
+        {&whole,
+         [&](SplitMeshInfo& info) { Fun_CatMesh::PointXZ_onlyOldVertices(info, Vec3(bad, 0, 0), 1); }},
+        {&whole,
+         [&](SplitMeshInfo& info) { Fun_CatMesh::PointXZ_onlyOldVertices(info, Vec3(0, 0, bad), 1); }},
+        {&whole, [&](SplitMeshInfo& info) { Fun_CatMesh::PointXZ_onlyOldVertices(info, kZero, bad); }},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       SCOPED_TRACE(i);
@@ -261,6 +296,22 @@ TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
       EXPECT_THROW(routine(info), OutOfRangeError);
       EXPECT_TRUE(SameBits(info, *given));
     }
+  }
+
+  // The quake's column goes through the same box, and leaves the new object as it was.
+  Node& ground = LoadTarget(SphereMesh()).node();
+  Node& column = Instantiate(scene->Get<SplitManager>().Template_PieceFood, *scene);
+  auto& quake = scene->Get<SplitManager_Earthquake3d>();
+  quake.NewMesh(ground, column, kZero, 0.6f);
+  const std::uint64_t look = MeshOf(column).Fingerprint();
+  const std::uint64_t shape = column.Get<MeshCollider>().GetMesh().Fingerprint();
+  for (const float bad : {NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(bad, 0, 0), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(0, 0, bad), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, kZero, bad), OutOfRangeError);
+    EXPECT_EQ(MeshOf(column).Fingerprint(), look);
+    EXPECT_EQ(column.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
   }
 }
 
@@ -285,14 +336,43 @@ TEST_F(Cutting, ARefusedCutLeavesNoPieceAndTheTargetAsItWas) {
     EXPECT_EQ(shape.Fingerprint(), shapeBefore);
     EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
   }
+
+  // The quake's column goes through the same box, and leaves the new object as it was.
+  Node& ground = LoadTarget(SphereMesh()).node();
+  Node& column = Instantiate(scene->Get<SplitManager>().Template_PieceFood, *scene);
+  auto& quake = scene->Get<SplitManager_Earthquake3d>();
+  quake.NewMesh(ground, column, kZero, 0.6f);
+  const std::uint64_t look = MeshOf(column).Fingerprint();
+  const std::uint64_t shape = column.Get<MeshCollider>().GetMesh().Fingerprint();
+  for (const float bad : {NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(bad, 0, 0), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(0, 0, bad), 0.6f), OutOfRangeError);
+    EXPECT_THROW(quake.NewMesh(ground, column, kZero, bad), OutOfRangeError);
+    EXPECT_EQ(MeshOf(column).Fingerprint(), look);
+    EXPECT_EQ(column.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
+  }
 }
 
 TEST_F(Cutting, AWriterThatRefusesARecordLeavesItsMeshAsItWas) {
-  SplitMeshInfo broken = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  const SplitMeshInfo whole = Fun_Mesh::Write_SplitMeshInfo(*CubeMesh());
+  SplitMeshInfo broken = whole, splitStart = whole, splitCount = whole;
   broken.triangles.back() = static_cast<int>(broken.vertices.size());
-  for (const auto write : {&Fun_Mesh::Creat_mesh, &Fun_Collider::Creat_meshCollider_light}) {
+  // The collider is written as one list, so only the render mesh reads the ranges.
+  splitStart.subMesh = {{1, 33}};
+  splitCount.subMesh = {{0, 18}, {18, 17}};
+  using Write = void (*)(const SplitMeshInfo&, Mesh&);
+  const std::pair<const SplitMeshInfo*, Write> cases[] = {
+      {&broken, &Fun_Mesh::Creat_mesh},
+      {&broken, &Fun_Collider::Creat_meshCollider_light},
+      {&splitStart, &Fun_Mesh::Creat_mesh},
+      {&splitCount, &Fun_Mesh::Creat_mesh},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const auto& [given, write] = cases[i];
     Mesh mesh = *SphereMesh();
-    EXPECT_THROW(write(broken, mesh), OutOfRangeError);
+    EXPECT_THROW(write(*given, mesh), OutOfRangeError);
     EXPECT_EQ(mesh.Fingerprint(), SphereMesh()->Fingerprint());
     EXPECT_EQ(mesh.SubMeshes(), SphereMesh()->SubMeshes());
   }
@@ -316,6 +396,49 @@ TEST_F(Cutting, CrushesCopyOrKeepASide) {
   runtime->input().PostKey('m');
   Frames();
   EXPECT_NEAR(VolumeOf(MeshOf(target.node())), 1.5 * 1.2 * 2, 1e-3);
+}
+
+// The bump would write the positions it began with over the change, or fail at every step once the
+// mesh has more vertices than those.
+TEST_F(Cutting, AMeshChangedDuringABumpKeepsTheChangeAndMayBumpAgain) {
+  // Near the top of the raised sphere, so that the cut keeps nearly all and adds a cap.
+  constexpr float kCutToMore = 2.9f;
+  const std::pair<const char*, std::function<void(SplitTarget&)>> changes[] = {
+      {"a cut to fewer vertices",
+       [&](SplitTarget& target) { ASSERT_TRUE(Cutter().Crush_3pieceMain(target, YYY, 0)); }},
+      {"a cut to more vertices",
+       [&](SplitTarget& target) {
+         const std::size_t before = MeshOf(target.node()).Positions().size();
+         ASSERT_TRUE(Cutter().Crush_3pieceMain(target, YYY, kCutToMore));
+         ASSERT_GT(MeshOf(target.node()).Positions().size(), before);
+       }},
+      {"another mesh", [](SplitTarget& target) { target.Get_MeshFilter().SetMesh(CubeMesh()); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    SplitTarget& target = LoadTarget(SphereMesh());
+    Node& ground = target.node();
+    auto& quake = scene->Get<SplitManager_Earthquake3d>();
+    const auto bump = [&] { quake.NewMesh_Anim(ground, kZero, 3, 2, 1, Curve::Linear(0, 1)); };
+    bump();
+    Seconds(0.05);
+    change(target);
+    const std::vector<Vec3> changed = MeshOf(ground).Positions();
+    const std::uint64_t look = MeshOf(ground).Fingerprint();
+    const std::uint64_t shape = ground.Get<MeshCollider>().GetMesh().Fingerprint();
+    Seconds(1);
+    EXPECT_EQ(MeshOf(ground).Fingerprint(), look);
+    EXPECT_EQ(ground.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    bump();
+    Seconds(0.1);
+    const float top = std::ranges::max(changed, {}, [](const Vec3& point) { return point.y; }).y;
+    EXPECT_GT(MeshOf(ground).LocalBounds().max.y, top + 1);
+    EXPECT_NEAR(ground.Get<MeshCollider>().LocalBounds().max.y, MeshOf(ground).LocalBounds().max.y, 1e-4);
+    Seconds(0.9);
+    EXPECT_EQ(MeshOf(ground).Positions(), changed);
+  }
 }
 
 TEST_F(Cutting, AQuakeRaisesABumpThatSettles) {
