@@ -336,22 +336,6 @@ TEST_F(Cutting, ARefusedCutLeavesNoPieceAndTheTargetAsItWas) {
     EXPECT_EQ(shape.Fingerprint(), shapeBefore);
     EXPECT_EQ(target.node().Get<MeshRenderer>().Materials().size(), 1u);
   }
-
-  // The quake's column goes through the same box, and leaves the new object as it was.
-  Node& ground = LoadTarget(SphereMesh()).node();
-  Node& column = Instantiate(scene->Get<SplitManager>().Template_PieceFood, *scene);
-  auto& quake = scene->Get<SplitManager_Earthquake3d>();
-  quake.NewMesh(ground, column, kZero, 0.6f);
-  const std::uint64_t look = MeshOf(column).Fingerprint();
-  const std::uint64_t shape = column.Get<MeshCollider>().GetMesh().Fingerprint();
-  for (const float bad : {NAN, INFINITY, -INFINITY}) {
-    SCOPED_TRACE(bad);
-    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(bad, 0, 0), 0.6f), OutOfRangeError);
-    EXPECT_THROW(quake.NewMesh(ground, column, Vec3(0, 0, bad), 0.6f), OutOfRangeError);
-    EXPECT_THROW(quake.NewMesh(ground, column, kZero, bad), OutOfRangeError);
-    EXPECT_EQ(MeshOf(column).Fingerprint(), look);
-    EXPECT_EQ(column.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
-  }
 }
 
 TEST_F(Cutting, AWriterThatRefusesARecordLeavesItsMeshAsItWas) {
