@@ -24,12 +24,16 @@ ask() {
   read -r -t 60 answer <&"${GAME[0]}" || fail "the first game did not answer '$1'"
 }
 runs_cleanly() { [[ $answer == *'"errors":0'* ]]; }
+# Which file stands under each name, and when it was written: a file written again with the same bytes, or
+# put in place of another, shows here.
+files() { find "$data" -printf '%P %i %s %T@\n' | sort; }
 
 start_first
 ask 'step 4'
 ask look
 runs_cleanly || fail "the first game did not start cleanly: $answer"
 cp -a "$data" "$work/before"
+files >"$work/before.files"
 
 # The first game waits for its next command, so that nothing but the second start could change a file.
 status=0
@@ -39,7 +43,8 @@ timeout 20 "$tool" drive --data-dir "$data" <<<$'step 4\nlook' >"$work/second.ou
 [[ ! -s $work/second.out ]] || fail "the second start answered: $(cat "$work/second.out")"
 [[ $(cat "$work/second.log") == "playtest: the game is already running on the data folder $data" ]] ||
   fail "the second start said: $(cat "$work/second.log")"
-diff -r "$work/before" "$data" >&2 || fail "the second start changed the folder"
+diff -r "$work/before" "$data" >&2 && files | diff "$work/before.files" - >&2 ||
+  fail "the second start changed the folder"
 
 ask 'step 30'
 ask look
