@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the real app on a virtual display: how it refuses to start, that the first card of the tutorial can
-# be dragged onto a cell, that a click arrives, also in a resized window and in full screen, and that the
-# finger lifts when the window loses the focus.
+# Runs the real app on a virtual display: how it refuses to start, also beside a game on the same folder,
+# that the first card of the tutorial can be dragged onto a cell, that a click arrives, also in a resized
+# window and in full screen, and that the finger lifts when the window loses the focus.
 # Usage: window_test.sh PATH_TO_GRIDHOLD
 set -euo pipefail
 if (($# == 1)); then
@@ -30,8 +30,9 @@ fail() {
 refuses() {
   local words=$1
   shift
-  if timeout 20 "$@" 2>log; then fail "$* succeeded"; fi
-  [[ $(wc -l <log) == 1 ]] && grep -q -e "^gridhold: .*$words" log || fail "$* did not say '$words' in one line"
+  if timeout 20 "$@" 2>refusal; then fail "$* succeeded"; fi
+  [[ $(wc -l <refusal) == 1 ]] && grep -q -e "^gridhold: .*$words" refusal ||
+    fail "$* did not say '$words' in one line: $(cat refusal)"
 }
 
 eventually() {
@@ -89,6 +90,7 @@ eventually find_window
 xdotool windowmove --sync "$window" 0 0
 eventually grep -q 'level 1 started' log
 eventually is_still
+refuses 'the game is already running on the data folder saves$' "$app" --data-dir saves
 
 # The base card lies alone in the middle of the row. Three cards follow once it stands on a cell.
 drag 135 530 135 150

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,6 +61,8 @@ class SimulatedDisk final : public SystemCalls {
   int steps = 0;
   // While it is not 0, every write takes nothing and fails with it as its errno, as ENOSPC on a full disk.
   int writeError = 0;
+  // While it is not 0, every lock fails with it as its errno, as ENOLCK where the file system takes none.
+  int lockError = 0;
 
   // What survived, on a disk that runs again.
   void PowerOn(Survival survival) {
@@ -162,6 +165,21 @@ class SimulatedDisk final : public SystemCalls {
     return name && names_.erase(*name) ? 0 : Failure(ENOENT);
   }
 
+  // An exclusive lock, which never waits, or its end; closing a file or a cut ends it too.
+  int Lock(int descriptor, int operation) override {
+    if (isCut) return Failure(EIO);
+    if (lockError != 0) return Failure(lockError);
+    Opened* opened = OpenedAs(descriptor);
+    if (!opened) return Failure(EBADF);
+    opened->isLocked = false;
+    if (operation & LOCK_UN) return 0;
+    for (const auto& [other, file] : open_) {
+      if (other != descriptor && file.isLocked && file.file == opened->file) return Failure(EWOULDBLOCK);
+    }
+    opened->isLocked = true;
+    return 0;
+  }
+
  private:
   struct File {
     std::string bytes;   // what a read finds
@@ -172,6 +190,7 @@ class SimulatedDisk final : public SystemCalls {
     std::shared_ptr<File> file;
     bool isFolder = false;
     bool isWritable = false;
+    bool isLocked = false;
     std::size_t at = 0;
   };
 

@@ -9,8 +9,10 @@ using namespace engine;
 Session::Session(const Options& options, const std::function<void(Runtime&)>& start) {
   platform_.seed = options.seed;
   platform_.screenSize = options.screenSize;
-  platform_.dataFiles = std::make_unique<DiskFiles>(
-      options.dataFolder.empty() ? temporaryFolder_.emplace().path : options.dataFolder);
+  auto files = std::make_unique<DiskFiles>(options.dataFolder.empty() ? temporaryFolder_.emplace().path
+                                                                      : options.dataFolder);
+  hold_.emplace(files->folder());
+  platform_.dataFiles = std::move(files);
   start(runtime_.emplace(platform_));
   platform_.StepFrame(*runtime_);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/platform/FolderHold.h"
 #include "engine/render/Renderer.h"
 #include "playtest/Finger.h"
 
@@ -46,6 +47,7 @@ class Session {
   };
 
   std::optional<TemporaryFolder> temporaryFolder_;
+  std::optional<engine::FolderHold> hold_;  // taken before the game reads a file, let go after its last write
   CountingPlatform platform_;
   std::optional<engine::Renderer> renderer_;  // made for the first screenshot
   std::optional<engine::Runtime> runtime_;

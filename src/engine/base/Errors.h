@@ -50,6 +50,11 @@ struct DiskFullError : FileError {
   using FileError::FileError;
 };
 
+// Another run of the game holds the data folder that this one was to play on.
+struct AlreadyRunningError : Error {
+  using Error::Error;
+};
+
 // What a stopped run raises to the host that steps it on.
 struct StoppedError : Error {
   using Error::Error;

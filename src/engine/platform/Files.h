@@ -48,6 +48,8 @@ class SystemCalls {
   virtual int Close(int descriptor) = 0;
   virtual int Rename(const char* from, const char* to) = 0;
   virtual int Unlink(const char* path) = 0;
+  // An advisory lock on an open file, as flock(2) takes it.
+  virtual int Lock(int descriptor, int operation) = 0;
 };
 
 // Where a damaged copy of `name` is kept, beside it: "a_damaged.bin" for "a.bin".
@@ -65,6 +67,8 @@ class DiskFiles final : public Files {
   void Write(const std::string& name, std::string_view bytes) override;
   void Move(const std::string& from, const std::string& to) override;
   void Delete(const std::string& name) override;
+
+  const std::filesystem::path& folder() const { return folder_; }
 
  private:
   void SyncFolder() const;

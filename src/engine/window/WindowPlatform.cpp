@@ -21,6 +21,7 @@ std::filesystem::path UserDataFolder(const std::string& program) {
 WindowPlatform::WindowPlatform(const Options& options)
     : network_(options.network),
       files_(options.dataFolder.empty() ? UserDataFolder(options.window.title) : options.dataFolder),
+      hold_(files_.folder()),
       window_(options.window) {}
 
 std::uint64_t WindowPlatform::RandomSeed() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/platform/FolderHold.h"
 #include "engine/platform/Platform.h"
 #include "engine/window/Rumble.h"
 #include "engine/window/Window.h"
@@ -21,7 +22,7 @@ class WindowPlatform final : public Platform {
     NetworkMode network = NetworkMode::System;
   };
 
-  // Throws FileError or gl::DisplayError.
+  // Throws FileError, AlreadyRunningError or gl::DisplayError.
   explicit WindowPlatform(const Options& options);
 
   Window& window() { return window_; }
@@ -39,7 +40,10 @@ class WindowPlatform final : public Platform {
 
  private:
   NetworkMode network_;
-  DiskFiles files_;  // before the window, so that a bad folder is reported without one flashing up
+  // Before the window, so that a bad folder, or one that another game holds, is reported without one
+  // flashing up.
+  DiskFiles files_;
+  FolderHold hold_;
   LocalPublisher publisher_;
   Window window_;
   std::optional<Rumble> rumble_;

@@ -202,6 +202,9 @@ class StopOnceTheJournalLands final : public SystemCalls {
     return result;
   }
   int Unlink(const char* path) override { return Go() ? machine_.Unlink(path) : -1; }
+  int Lock(int descriptor, int operation) override {
+    return Go() ? machine_.Lock(descriptor, operation) : -1;
+  }
 
   bool hasStopped = false;
 
