@@ -97,7 +97,8 @@ class Piece {
     return newOf_[old];
   }
 
-  // The mesh keeps its corners and ranges inside its lists, but not a range's length to whole triangles.
+  // The mesh keeps its corners and ranges inside its lists and to whole triangles; a piece checks again,
+  // since it reads the triangles by the range alone.
   void TakeTriangles(const SubMesh& range) {
     if (range.count % 3 != 0) throw OutOfRangeError("a sub-mesh ends in the middle of a triangle");
     Part& part = parts_.emplace_back();

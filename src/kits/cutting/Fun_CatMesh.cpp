@@ -21,6 +21,7 @@ void CheckRangesAndCorners(const SplitMeshInfo& info) {
   for (const SubMesh& range : info.subMesh) {
     if (range.start < 0 || range.count < 0 || range.count > std::ssize(info.triangles) - range.start)
       throw OutOfRangeError("a sub-mesh reaches outside the index list");
+    if (range.start % 3 != 0) throw OutOfRangeError("a sub-mesh starts in the middle of a triangle");
     CheckWholeTriangles(TrianglesOf(info, range));
     for (const int corner : TrianglesOf(info, range)) At(info.vertices, corner);
   }
@@ -60,6 +61,13 @@ std::vector<int> Replacements(const Fun_Triangles::Crossings& crossings, const R
   return indices;
 }
 
+// Keeps whole triangles within the box, whose corners were checked by the caller.
+void KeepBox(SplitMeshInfo& info, const Vec3& low, const Vec3& high) {
+  CheckRangesAndCorners(info);
+  KeepVertices(info, SplitMeshInfo(info), low, high);
+  info.ReplaceSubMeshes(info.SUB_trianglesNew);
+}
+
 template <class T>
 void Append(std::vector<T>& list, const std::vector<T>& more) {
   list.insert(list.end(), more.begin(), more.end());
@@ -97,15 +105,17 @@ void Fun_CatMesh::OneSide_newVertices(SplitMeshInfo& info, KordinataSplit kordin
 void Fun_CatMesh::Diapozon_onlyOldVertices(SplitMeshInfo& info, const Vec3& OtDoMin, const Vec3& OtDoMax) {
   CheckedFinite(OtDoMin);
   CheckedFinite(OtDoMax);
-  CheckRangesAndCorners(info);
-  KeepVertices(info, SplitMeshInfo(info), OtDoMin, OtDoMax);
-  info.ReplaceSubMeshes(info.SUB_trianglesNew);
+  KeepBox(info, OtDoMin, OtDoMax);
 }
 
-// A centre or a width that is not finite makes a box corner so, which the filter refuses.
+// What it is given is checked, not the box: a finite centre and width may add up past the largest float,
+// and the box then reaches as far as a float can.
 void Fun_CatMesh::PointXZ_onlyOldVertices(SplitMeshInfo& info, const Vec3& pointCen, float valueSplit) {
+  CheckedFinite(pointCen.x);
+  CheckedFinite(pointCen.z);
+  CheckedFinite(valueSplit);
   const Vec3 foot(pointCen.x, 0, pointCen.z), reach(valueSplit, kColumnReach, valueSplit);
-  Diapozon_onlyOldVertices(info, foot - reach, foot + reach);
+  KeepBox(info, foot - reach, foot + reach);
 }
 
 Fun_Vertices::Survivors Fun_Vertices::Get_VerticesOldNew(const std::vector<Vec3>& verticesOld,

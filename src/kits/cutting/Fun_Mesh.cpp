@@ -80,7 +80,7 @@ SplitMeshInfo Fun_Mesh::Write_SplitMeshInfo(const Mesh& from_Mesh) {
 
 void Fun_Mesh::Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
-  info.CheckTextured();
+  info.CheckOneTexturePointEach();
   info.CheckFinite();
   CheckCutEdges(info);
   const std::vector<int> rim = RimOf(info);
@@ -113,7 +113,7 @@ void Fun_Mesh::Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, fl
 
 void Fun_Mesh::CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit) {
   CheckedAxis(kordinataSplit);
-  info.CheckTextured();
+  info.CheckOneTexturePointEach();
   info.CheckFinite();
   CheckSideLists(info);
   std::vector<int> strip;

@@ -14,12 +14,12 @@ namespace Fun_Mesh {
 SplitMeshInfo Write_SplitMeshInfo(const Mesh& from_Mesh);
 
 // Closes the opening with one fan, as a new last sub-mesh; it is empty when the cut crossed no edge.
-// Each vertex needs its texture coordinate, since the fan's come after them.
+// Each vertex needs its texture coordinate, and only one, since the fan's come after them.
 void Fill_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit);
 // Presses the rim of the opening onto a plane.
 void Crush_hole(SplitMeshInfo& info, KordinataSplit kordinataSplit, float valueSplit);
 // Makes the strip of triangles along the cut a new last sub-mesh, with vertices of its own. Each vertex
-// needs its texture coordinate, as for the cap.
+// needs its texture coordinate, and only one, as for the cap.
 void CreatNewSub_from_CrushHole(SplitMeshInfo& info, KordinataSplit kordinataSplit);
 
 void IncreaseCoordinate(SplitMeshInfo& info, KordinataSplit kordinataSplit, float multiplication);

@@ -26,6 +26,7 @@ void SplitManager_Earthquake3d::NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCe
   from_Mesh = meshHolder->OwnMesh();
   meshCollider = GOB_Mesh.Get<MeshCollider>();
   verticesBase = verticesNow = from_Mesh->Positions();
+  subMeshes = from_Mesh->SubMeshes();
   forceWhere.clear();
   for (const Vec3& vertex : verticesBase) {
     const float distance = Length(Matt::Vector2_XZ(vertex - pointCentr));
@@ -38,9 +39,10 @@ void SplitManager_Earthquake3d::NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCe
                    .OwnedBy(GOB_Mesh);
 }
 
-// Bit for bit, so that nothing but a change of the mesh tells them apart.
+// Bit for bit, so that nothing but a change of the mesh tells them apart. A cut that keeps every vertex
+// still adds a range for its cap.
 bool SplitManager_Earthquake3d::HoldsWhatWasWritten() const {
-  if (!meshHolder || meshHolder->GetMesh() != from_Mesh) return false;
+  if (!meshHolder || meshHolder->GetMesh() != from_Mesh || from_Mesh->SubMeshes() != subMeshes) return false;
   const std::vector<Vec3>& positions = from_Mesh->Positions();
   return positions.size() == verticesNow.size() &&
          std::memcmp(positions.data(), verticesNow.data(), sizeof(Vec3) * positions.size()) == 0;

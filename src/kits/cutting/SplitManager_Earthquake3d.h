@@ -14,8 +14,8 @@ namespace Kernova {
 
 class ISplitManager_Earthquake3d {
  public:
-  // The new object's mesh and collider become the upright column of half-width `width`. A centre or a
-  // width that is not a finite number throws OutOfRangeError, and the new object stays as it was.
+  // The new object's mesh and collider become the upright column of half-width `width`. A centre whose x
+  // or z, or a width, is not a finite number throws OutOfRangeError, and the new object stays as it was.
   virtual void NewMesh(Node& GOB_oldMesh, Node& GOB_newMesh, const Vec3& pointCentr, float width) = 0;
   // The curve gives the bump's profile, from its rim at time 0 to its middle at time 1. A bump still
   // under way stays as it stands. A bump whose mesh is cut, rewritten or replaced while it runs stops
@@ -39,7 +39,8 @@ class SplitManager_Earthquake3d : public AbstractService<ISplitManager_Earthquak
   bool HoldsWhatWasWritten() const;
 
   std::vector<Vec3> verticesBase;
-  std::vector<Vec3> verticesNow;  // what the last step wrote
+  std::vector<Vec3> verticesNow;   // what the last step wrote
+  std::vector<SubMesh> subMeshes;  // as the bump found them
   std::vector<float> forceWhere;
   std::shared_ptr<Mesh> from_Mesh;
   Ref<MeshHolder> meshHolder;

@@ -77,9 +77,13 @@ struct SplitMeshInfo {
     for (const Vec3& vertex : vertices) CheckedFinite(vertex);
   }
 
-  // A vertex appended with its texture coordinate would otherwise take one that belongs to another.
   void CheckTextured() const {
     if (uv.size() < vertices.size()) throw OutOfRangeError("a vertex has no texture coordinate");
+  }
+  // A vertex appended with its texture coordinate would otherwise take one that belongs to another.
+  void CheckOneTexturePointEach() const {
+    CheckTextured();
+    if (uv.size() > vertices.size()) throw OutOfRangeError("a texture coordinate has no vertex");
   }
 
   void AppendSubMesh(const std::vector<int>& indices) {

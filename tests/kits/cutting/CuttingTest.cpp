@@ -131,6 +131,7 @@ TEST_F(Cutting, ARecordThatNamesWhatItDoesNotHoldIsRefused) {
            {{0, 1, -1}, {{0, 3}}, 3},                  // a corner before them
            {{0, 1, 2}, {{3, 3}}, 3},                   // a range past the index list
            {{0, 1, 2, 0, 2, 1}, {{0, 4}, {4, 2}}, 3},  // ranges that split a triangle
+           {{0, 1, 2, 0, 2, 1}, {{1, 3}}, 3},          // a range that starts in the middle of one
            {{0, 1, 2}, {{0, 3}}, 1},                   // vertices without texture coordinates
        }) {
     const SplitMeshInfo given{corners, triangles, std::vector<Vec2>(uvs), ranges};
@@ -175,6 +176,7 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   // The cap and the strip append vertices with their texture coordinates, which would then pair off
   // with the wrong ones.
   const SplitMeshInfo untextured = changed([](SplitMeshInfo& info) { info.uv.pop_back(); });
+  const SplitMeshInfo overTextured = changed([](SplitMeshInfo& info) { info.uv.push_back({9, 9}); });
   // The untouched triangles that the strip leaves in their sub-meshes. A number just past the vertices
   // would name the strip's first copy once it is made.
   const auto strayUntouched = [&](auto change) {
@@ -201,9 +203,9 @@ TEST_F(Cutting, WhatTheLastCutLeftMustFitTheRecord) {
   const Finish press = [](SplitMeshInfo& info) { Fun_Mesh::Crush_hole(info, YYY, 0.25f); };
   const Finish strip = [](SplitMeshInfo& info) { Fun_Mesh::CreatNewSub_from_CrushHole(info, YYY); };
   std::vector<std::pair<const SplitMeshInfo*, Finish>> cases{
-      {&stale, cap},      {&stale, press},      {&stale, strip},    {&strayTriangle, cap},
-      {&strayRim, cap},   {&strayRim, press},   {&strayFirst, cap}, {&straySecond, cap},
-      {&untextured, cap}, {&untextured, strip},
+      {&stale, cap},      {&stale, press},      {&stale, strip},      {&strayTriangle, cap},
+      {&strayRim, cap},   {&strayRim, press},   {&strayFirst, cap},   {&straySecond, cap},
+      {&untextured, cap}, {&untextured, strip}, {&overTextured, cap}, {&overTextured, strip},
   };
   for (const SplitMeshInfo& given : untouched) cases.emplace_back(&given, strip);
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -313,6 +315,13 @@ TEST_F(Cutting, ANumberThatIsNotFiniteIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(MeshOf(column).Fingerprint(), look);
     EXPECT_EQ(column.Get<MeshCollider>().GetMesh().Fingerprint(), shape);
   }
+
+  // A finite column whose box reaches past the largest float keeps what lies in it, as before: here the
+  // half of the cube beyond x = 0.
+  SplitMeshInfo far = whole;
+  Fun_CatMesh::PointXZ_onlyOldVertices(far, Vec3(3e38f, 0, 0), 3e38f);
+  EXPECT_FALSE(far.vertices.empty());
+  EXPECT_TRUE(std::ranges::all_of(far.vertices, [](const Vec3& vertex) { return vertex.x > 0; }));
 }
 
 // The piece is made only once the cut is accepted.
@@ -395,6 +404,15 @@ TEST_F(Cutting, AMeshChangedDuringABumpKeepsTheChangeAndMayBumpAgain) {
          const std::size_t before = MeshOf(target.node()).Positions().size();
          ASSERT_TRUE(Cutter().Crush_3pieceMain(target, YYY, kCutToMore));
          ASSERT_GT(MeshOf(target.node()).Positions().size(), before);
+       }},
+      {"a cut above it all, which keeps every vertex and adds an empty cap",
+       [&](SplitTarget& target) { Cutter().Cat_2part(target, YYY, 100); }},
+      {"a rewrite with as many vertices",
+       [](SplitTarget& target) {
+         Mesh& mesh = *target.Get_MeshFilter().OwnMesh();
+         SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+         Fun_Mesh::IncreaseCoordinate(info, XXX, 2);
+         Fun_Mesh::Creat_mesh(info, mesh);
        }},
       {"another mesh", [](SplitTarget& target) { target.Get_MeshFilter().SetMesh(CubeMesh()); }},
   };
