@@ -87,15 +87,20 @@ TEST(MeshBuilder, SolidsAreClosedFaceOutwardsAndCostWhatTheySay) {
   }
 }
 
-TEST(Mesh, RefusesIndicesAndRangesThatReachOutside) {
+TEST(Mesh, RefusesIndicesAndRangesThatReachOutsideOrSplitATriangle) {
   Mesh mesh;
   mesh.SetPositions({kZero, kUp, kRight});
   EXPECT_THROW(mesh.SetIndices({0, 1, 3}), OutOfRangeError);
   EXPECT_THROW(mesh.SetIndices({0, 1}), OutOfRangeError);
-  mesh.SetIndices({0, 1, 2});
-  EXPECT_THROW(mesh.SetSubMeshes({{3, 3}}), OutOfRangeError);
+  mesh.SetIndices({0, 1, 2, 0, 2, 1});
+  const std::vector<SubMesh> whole = mesh.SubMeshes();
+  for (const std::vector<SubMesh>& ranges :
+       std::vector<std::vector<SubMesh>>{{{6, 3}}, {{0, 4}, {4, 2}}, {{1, 3}}, {{0, 3}, {3, 2}}}) {
+    EXPECT_THROW(mesh.SetSubMeshes(ranges), OutOfRangeError);
+    EXPECT_EQ(mesh.SubMeshes(), whole);
+  }
   EXPECT_THROW(mesh.SetPositions({kZero}), OutOfRangeError);
-  EXPECT_NO_THROW(mesh.SetSubMeshes({{0, 3}, {3, 0}}));
+  EXPECT_NO_THROW(mesh.SetSubMeshes({{0, 3}, {3, 3}, {6, 0}}));
 }
 
 }  // namespace
