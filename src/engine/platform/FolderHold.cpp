@@ -20,7 +20,8 @@ bool CannotLock(int code) { return code == ENOLCK || code == EOPNOTSUPP || code 
 }  // namespace
 
 FolderHold::FolderHold(const std::filesystem::path& folder, SystemCalls& system) : system_(system) {
-  OpenFile file = OpenFile::Plain(system_, folder / kFileName, O_RDONLY | O_CREAT);
+  // Written to never, but a network file system takes an exclusive lock only on a file open for writing.
+  OpenFile file = OpenFile::Plain(system_, folder / kFileName, O_RDWR | O_CREAT);
   if (const int code = TakeLock(file.descriptor()); code != 0) {
     if (code == EWOULDBLOCK) {
       throw AlreadyRunningError(

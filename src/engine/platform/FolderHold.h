@@ -16,7 +16,8 @@ class FolderHold {
   // Only the lock on it counts, never whether it is there or what it holds.
   static constexpr std::string_view kFileName = "Hold.lock";
 
-  // Throws AlreadyRunningError while another hold has the folder, another process's or this one's.
+  // Throws AlreadyRunningError while another hold has the folder, another process's or, on a local disk,
+  // this one's.
   // On a file system that cannot lock at all, logs a warning and holds nothing.
   explicit FolderHold(const std::filesystem::path& folder, SystemCalls& system = SystemCalls::Posix());
   FolderHold(const FolderHold&) = delete;

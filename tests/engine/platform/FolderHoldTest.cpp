@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -38,9 +39,15 @@ class FolderHoldTest : public RuntimeTest {
     if (game == 0) {
       try {
         const FolderHold hold(folder);
+        // The program has the hold's descriptor until it is under way, when the end it was given closes.
+        int started[2];
+        if (pipe2(started, O_CLOEXEC) != 0) _exit(1);
         const pid_t program = fork();
         if (program == 0) execl("/bin/sleep", "sleep", "60", nullptr), _exit(1);
-        if (write(ends[1], &program, sizeof program) == sizeof program) pause();
+        close(started[1]);
+        char byte;
+        if (read(started[0], &byte, 1) == 0 && write(ends[1], &program, sizeof program) == sizeof program)
+          pause();
       } catch (...) {
       }
       _exit(1);
@@ -62,12 +69,18 @@ class FolderHoldTest : public RuntimeTest {
       std::filesystem::temp_directory_path() / fmt::format("gridhold-hold-{}", getpid());
 };
 
-// Also within one process: each start opens the file afresh.
+// Also within one process: each start opens the file afresh. The simulated disk locks as the real one.
 TEST_F(FolderHoldTest, ASecondHoldIsRefusedWhileTheFirstLasts) {
   std::optional<FolderHold> first(std::in_place, folder);
   EXPECT_THAT([&] { FolderHold second(folder); }, IsRefused());
   first.reset();
   EXPECT_NO_THROW(FolderHold{folder});
+
+  SimulatedDisk disk;
+  first.emplace(SimulatedDisk::kFolder, disk);
+  EXPECT_THROW((FolderHold{SimulatedDisk::kFolder, disk}), AlreadyRunningError);
+  first.reset();
+  EXPECT_NO_THROW((FolderHold{SimulatedDisk::kFolder, disk}));
 }
 
 // A kill cleans nothing up: the file stays, but the folder is free, even while a program that the killed
@@ -78,10 +91,11 @@ TEST_F(FolderHoldTest, AGameKilledLeavesItsFolderFree) {
   kill(other.game, SIGKILL);
   int status = 0;
   waitpid(other.game, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(WIFSIGNALED(status));
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / FolderHold::kFileName));
   EXPECT_NO_THROW(FolderHold{folder});
   kill(other.program, SIGKILL);
+  waitpid(other.program, nullptr, 0);
 }
 
 // Where the file system takes no locks the game plays on, and says once what it cannot guard against;
