@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "data/files/SaveJournal.h"
 #include "menu/MenuTest.h"
@@ -94,6 +95,28 @@ TEST_P(ARefusedChest, MakesTheScreenSayTheGameCannotSaveUntilItLands) {
 
 INSTANTIATE_TEST_SUITE_P(Of, ARefusedChest,
                          testing::Values(Refusal::ReadOnly, Refusal::Failing, Refusal::FolderAtOld), NameOf);
+
+// The words follow the latest refusal while the line stays up.
+TEST_F(RefusingDisk, TheWordsSayWhyTheDiskLastRefused) {
+  SimulatedDisk& disk = OnASimulatedDisk();
+  Place(0).AddChest(1);
+  Service<DataChestMM>().Save_ChestSave(false);
+  Enter();
+  Touch("chest0");
+  disk.writeError = ENOSPC;
+  Touch("unlock");
+  Seconds(0.5);
+  EXPECT_TRUE(SaysTheDiskIsFull());
+  for (const int error : {EIO, ENOSPC, EROFS}) {
+    SCOPED_TRACE(std::strerror(error));
+    disk.writeError = error;
+    Seconds(1.1);
+    EXPECT_EQ(SaysTheDiskIsFull(), error == ENOSPC);
+    EXPECT_EQ(SaysTheGameCannotSave(), error != ENOSPC);
+  }
+  disk.writeError = 0;
+  ExpectItLands("ChestPlaceSave.bin was not saved");
+}
 
 // A won match's booking goes through the journal first.
 TEST_F(RefusingDisk, ABookingWaitsWithTheLineWhileTheJournalsNameIsHeld) {

@@ -97,8 +97,8 @@ TEST_F(FullDiskTest, AVersionKeyThatCouldNotBeWrittenIsTriedAgainByItself) {
 }
 
 // Room on a disk is what a player can make; a failing disk is beyond them. So only a refusal for want of
-// room counts as a full disk, though every refusal counts as one, for as long as something waits; a group
-// that waits to land together after it is neither.
+// room counts as a full disk, and every refusal as refused, for as long as something waits; a group that
+// waits to land together after it is neither.
 TEST_F(FullDiskTest, OnlyASaveRefusedForWantOfRoomWaitsForRoom) {
   runtime.reset();
   auto& files =
