@@ -171,6 +171,8 @@ class SimulatedDisk final : public SystemCalls {
     if (lockError != 0) return Failure(lockError);
     Opened* opened = OpenedAs(descriptor);
     if (!opened) return Failure(EBADF);
+    // As a network file system has it, where an exclusive lock is a lock for writing.
+    if ((operation & LOCK_EX) && !opened->isWritable) return Failure(EBADF);
     opened->isLocked = false;
     if (operation & LOCK_UN) return 0;
     for (const auto& [other, file] : open_) {

@@ -61,7 +61,8 @@ std::vector<int> Replacements(const Fun_Triangles::Crossings& crossings, const R
   return indices;
 }
 
-// Keeps whole triangles within the box, whose corners were checked by the caller.
+// Keeps whole triangles within the box. Its callers check what they were given, and a column's box may
+// reach as far as a float can.
 void KeepBox(SplitMeshInfo& info, const Vec3& low, const Vec3& high) {
   CheckRangesAndCorners(info);
   KeepVertices(info, SplitMeshInfo(info), low, high);

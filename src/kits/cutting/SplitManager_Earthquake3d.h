@@ -2,6 +2,7 @@
 // on a mesh, one at a time. Points and widths are in the mesh's own space.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/Curve.h"
@@ -41,6 +42,7 @@ class SplitManager_Earthquake3d : public AbstractService<ISplitManager_Earthquak
   std::vector<Vec3> verticesBase;
   std::vector<Vec3> verticesNow;   // what the last step wrote
   std::vector<SubMesh> subMeshes;  // as the bump found them
+  std::uint64_t written = 0;       // the fingerprint of the mesh as the last step left it
   std::vector<float> forceWhere;
   std::shared_ptr<Mesh> from_Mesh;
   Ref<MeshHolder> meshHolder;

@@ -34,7 +34,7 @@ class FolderHoldTest : public RuntimeTest {
   };
   OtherGame StartOtherGame() {
     int ends[2];
-    if (pipe(ends) != 0) throw Error("no pipe");
+    if (pipe2(ends, O_CLOEXEC) != 0) throw Error("no pipe");
     const pid_t game = fork();
     if (game == 0) {
       try {
@@ -43,6 +43,7 @@ class FolderHoldTest : public RuntimeTest {
         int started[2];
         if (pipe2(started, O_CLOEXEC) != 0) _exit(1);
         const pid_t program = fork();
+        if (program < 0) _exit(1);
         if (program == 0) execl("/bin/sleep", "sleep", "60", nullptr), _exit(1);
         close(started[1]);
         char byte;
@@ -56,7 +57,7 @@ class FolderHoldTest : public RuntimeTest {
     pid_t program = 0;
     const bool isHeld = read(ends[0], &program, sizeof program) == sizeof program;
     close(ends[0]);
-    if (!isHeld) throw Error("the other game did not start");
+    if (!isHeld || program <= 0) throw Error("the other game did not start");
     return {game, program};
   }
 
@@ -95,7 +96,6 @@ TEST_F(FolderHoldTest, AGameKilledLeavesItsFolderFree) {
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / FolderHold::kFileName));
   EXPECT_NO_THROW(FolderHold{folder});
   kill(other.program, SIGKILL);
-  waitpid(other.program, nullptr, 0);
 }
 
 // Where the file system takes no locks the game plays on, and says once what it cannot guard against;

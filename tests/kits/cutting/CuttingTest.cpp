@@ -414,6 +414,21 @@ TEST_F(Cutting, AMeshChangedDuringABumpKeepsTheChangeAndMayBumpAgain) {
          Fun_Mesh::IncreaseCoordinate(info, XXX, 2);
          Fun_Mesh::Creat_mesh(info, mesh);
        }},
+      {"a rewrite with every position kept and other texture coordinates",
+       [](SplitTarget& target) {
+         Mesh& mesh = *target.Get_MeshFilter().OwnMesh();
+         SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+         for (Vec2& point : info.uv) point = Vec2(1) - point;
+         Fun_Mesh::Creat_mesh(info, mesh);
+       }},
+      {"a rewrite with every position kept and every triangle turned over",
+       [](SplitTarget& target) {
+         Mesh& mesh = *target.Get_MeshFilter().OwnMesh();
+         SplitMeshInfo info = Fun_Mesh::Write_SplitMeshInfo(mesh);
+         for (std::size_t i = 0; i < info.triangles.size(); i += 3)
+           std::swap(info.triangles[i + 1], info.triangles[i + 2]);
+         Fun_Mesh::Creat_mesh(info, mesh);
+       }},
       {"another mesh", [](SplitTarget& target) { target.Get_MeshFilter().SetMesh(CubeMesh()); }},
   };
   for (const auto& [name, change] : changes) {
