@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <bit>
 
 #include "engine/base/Errors.h"
@@ -78,6 +79,7 @@ void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
     if (start % 3 != 0 || count % 3 != 0) throw OutOfRangeError("a sub-mesh splits a triangle");
   }
   subMeshes_ = std::move(subMeshes);
+  revision_ = NextRevision();
 }
 
 void Mesh::RecomputeNormals() {
@@ -95,6 +97,11 @@ void Mesh::RecomputeNormals() {
 void Mesh::RecomputeBounds() {
   bounds_ = positions_.empty() ? Bounds{} : Bounds{positions_[0], positions_[0]};
   for (const Vec3& position : positions_) bounds_.Encapsulate(position);
+}
+
+std::uint64_t Mesh::NextRevision() {
+  static std::atomic<std::uint64_t> last = 0;
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 std::uint64_t Mesh::Fingerprint() const {

@@ -77,12 +77,19 @@ class Mesh {
 
   // Equal for meshes that look the same, which are therefore uploaded once and drawn together.
   std::uint64_t Fingerprint() const;
+  // Another number after every change through the setters, and for every mesh built; a copy keeps its
+  // original's. Unlike the fingerprint it costs nothing, so that a caller can tell cheaply whether
+  // anything has changed the mesh since it last looked.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
+  static std::uint64_t NextRevision();
+
   template <class List>
   void Replace(List& list, List contents) {
     list = std::move(contents);
     fingerprint_.reset();
+    revision_ = NextRevision();
   }
 
   std::vector<Vec3> positions_, normals_;
@@ -92,6 +99,7 @@ class Mesh {
   std::vector<SubMesh> subMeshes_;
   Bounds bounds_;
   mutable std::optional<std::uint64_t> fingerprint_;
+  std::uint64_t revision_ = NextRevision();
 };
 
 using SharedMesh = std::shared_ptr<const Mesh>;

@@ -1,7 +1,5 @@
 #include "kits/cutting/SplitManager_Earthquake3d.h"
 
-#include <cstring>
-
 #include "engine/tween/Tweens.h"
 #include "framework/utilities/Matt.h"
 #include "kits/cutting/Fun_CatMesh.h"
@@ -26,8 +24,7 @@ void SplitManager_Earthquake3d::NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCe
   from_Mesh = meshHolder->OwnMesh();
   meshCollider = GOB_Mesh.Get<MeshCollider>();
   verticesBase = verticesNow = from_Mesh->Positions();
-  subMeshes = from_Mesh->SubMeshes();
-  written = from_Mesh->Fingerprint();
+  written = from_Mesh->Revision();
   forceWhere.clear();
   for (const Vec3& vertex : verticesBase) {
     const float distance = Length(Matt::Vector2_XZ(vertex - pointCentr));
@@ -40,14 +37,9 @@ void SplitManager_Earthquake3d::NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCe
                    .OwnedBy(GOB_Mesh);
 }
 
-// The positions bit for bit, and the rest by the mesh's fingerprint, which the drawing asks for anyway: a
-// cut that keeps every vertex still adds a range for its cap, and a rewrite may keep every position.
+// Whatever changed it since, a cut that kept every vertex or a rewrite that kept every position too.
 bool SplitManager_Earthquake3d::HoldsWhatWasWritten() const {
-  if (!meshHolder || meshHolder->GetMesh() != from_Mesh || from_Mesh->SubMeshes() != subMeshes) return false;
-  const std::vector<Vec3>& positions = from_Mesh->Positions();
-  return positions.size() == verticesNow.size() &&
-         std::memcmp(positions.data(), verticesNow.data(), sizeof(Vec3) * positions.size()) == 0 &&
-         from_Mesh->Fingerprint() == written;
+  return meshHolder && meshHolder->GetMesh() == from_Mesh && from_Mesh->Revision() == written;
 }
 
 // A change made to the mesh between two steps, such as a cut, is kept: the bump would write the old
@@ -63,7 +55,7 @@ void SplitManager_Earthquake3d::SetAnim(float forceTime) {
   for (std::size_t i = 0; i < verticesNow.size(); ++i) verticesNow[i].y += forceTime * forceWhere[i];
   from_Mesh->SetPositions(verticesNow);
   from_Mesh->RecomputeNormals();
-  written = from_Mesh->Fingerprint();
+  written = from_Mesh->Revision();
   collider.SetMesh(*from_Mesh);
 }
 

@@ -40,9 +40,8 @@ class SplitManager_Earthquake3d : public AbstractService<ISplitManager_Earthquak
   bool HoldsWhatWasWritten() const;
 
   std::vector<Vec3> verticesBase;
-  std::vector<Vec3> verticesNow;   // what the last step wrote
-  std::vector<SubMesh> subMeshes;  // as the bump found them
-  std::uint64_t written = 0;       // the fingerprint of the mesh as the last step left it
+  std::vector<Vec3> verticesNow;  // what the last step wrote
+  std::uint64_t written = 0;      // the mesh's revision as the last step left it
   std::vector<float> forceWhere;
   std::shared_ptr<Mesh> from_Mesh;
   Ref<MeshHolder> meshHolder;

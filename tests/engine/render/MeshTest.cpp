@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/base/Errors.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -101,6 +103,37 @@ TEST(Mesh, RefusesIndicesAndRangesThatReachOutsideOrSplitATriangle) {
   }
   EXPECT_THROW(mesh.SetPositions({kZero}), OutOfRangeError);
   EXPECT_NO_THROW(mesh.SetSubMeshes({{0, 3}, {3, 3}, {6, 0}}));
+}
+
+// Whoever keeps a revision knows whether anything changed the mesh since, in place or by assignment.
+TEST(Mesh, AnyChangeGivesAnotherRevisionAndACopyKeepsItsOriginals) {
+  Mesh mesh = Mesh::Shaded({kZero, kUp, kRight}, std::vector<Vec2>(3), {0, 1, 2, 0, 2, 1});
+  const Mesh copy = mesh;
+  EXPECT_EQ(copy.Revision(), mesh.Revision());
+  EXPECT_NE(Mesh().Revision(), Mesh().Revision());
+  const std::function<void(Mesh&)> changes[] = {
+      [](Mesh& m) {
+        m.SetPositions({kZero, kUp, kRight});
+      },
+      [](Mesh& m) { m.SetNormals({}); },
+      [](Mesh& m) { m.SetUv({}); },
+      [](Mesh& m) { m.SetPaints({kRed}); },
+      [](Mesh& m) {
+        m.SetIndices({0, 1, 2});
+      },
+      [](Mesh& m) {
+        m.SetSubMeshes({{0, 3}, {3, 0}});
+      },
+      [](Mesh& m) { m.RecomputeNormals(); },
+      [](Mesh& m) { m.Clear(); },
+      [&](Mesh& m) { m = Mesh::Shaded(copy.Positions(), copy.Uv(), copy.Indices()); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    Mesh changed = copy;
+    changes[i](changed);
+    EXPECT_NE(changed.Revision(), copy.Revision());
+  }
 }
 
 }  // namespace
