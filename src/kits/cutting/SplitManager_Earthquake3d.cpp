@@ -37,7 +37,8 @@ void SplitManager_Earthquake3d::NewMesh_Anim(Node& GOB_Mesh, const Vec3& pointCe
                    .OwnedBy(GOB_Mesh);
 }
 
-// Whatever changed it since, a cut that kept every vertex or a rewrite that kept every position too.
+// Nothing but the last step changed the mesh, nor put another in its holder. The revision tells any
+// change, also a cut that kept every vertex or a rewrite that kept every position.
 bool SplitManager_Earthquake3d::HoldsWhatWasWritten() const {
   return meshHolder && meshHolder->GetMesh() == from_Mesh && from_Mesh->Revision() == written;
 }
